@@ -1,0 +1,49 @@
+#pragma once
+// The sprite world: image sprites centred on their position and the tiled background.
+#include "picture.h"
+#include "surface.h"
+
+namespace dx {
+
+class TSprite {
+ public:
+  virtual ~TSprite() = default;
+  virtual void draw(Surface& surface) const = 0;
+
+  double X = 0;
+  double Y = 0;
+  bool Visible = true;
+  const Picture* Image = nullptr;  // the picture shown; null draws nothing
+
+  int Z() const { return z_; }
+
+ protected:
+  explicit TSprite(int z) : z_(z) {}
+
+ private:
+  friend class TDXSpriteEngine;
+  int z_;
+};
+
+// Draws Image centred on (Trunc(X), Trunc(Y)), only while 0 < Trunc(X) < surface width and
+// 0 < Trunc(Y) < surface height, clipped at the surface's edges.
+class TImageSprite : public TSprite {
+ public:
+  void draw(Surface& surface) const override;
+
+ private:
+  friend class TDXSpriteEngine;
+  explicit TImageSprite(int z) : TSprite(z) {}
+};
+
+// Tiles Image over the whole surface in picture-sized cells from the top-left corner.
+class TBackgroundSprite : public TSprite {
+ public:
+  void draw(Surface& surface) const override;
+
+ private:
+  friend class TDXSpriteEngine;
+  explicit TBackgroundSprite(int z) : TSprite(z) {}
+};
+
+}  // namespace dx

@@ -1,0 +1,23 @@
+#include "image_list.h"
+
+#include "dxg_file.h"
+#include "errors.h"
+
+namespace dx {
+
+void TDXImageList::loadFromFile(const std::string& fileName) {
+  std::vector<Picture> loaded = readDxgFile(fileName);
+  std::vector<std::unique_ptr<Picture>> pictures;
+  pictures.reserve(loaded.size());
+  for (Picture& picture : loaded) pictures.push_back(std::make_unique<Picture>(std::move(picture)));
+  pictures_.swap(pictures);
+}
+
+const Picture* TDXImageList::find(const std::string& name) const {
+  for (const auto& picture : pictures_) {
+    if (picture->name == name) return picture.get();
+  }
+  throw EPictureCollectionError(name);
+}
+
+}  // namespace dx

@@ -1,0 +1,38 @@
+// TMainForm's construction and the dialog's Help, web link and Close actions.
+#include "Unit1.h"
+
+#include <utility>
+
+namespace modset {
+
+TMainForm::TMainForm(const TMainFormServices& services, std::vector<std::string> params)
+    : services_(services), params_(std::move(params)) {}
+
+std::string TMainForm::ownFolder() const {
+  const std::string self = paramStr(0);
+  const size_t slash = self.rfind('/');
+  return slash == std::string::npos ? std::string() : self.substr(0, slash + 1);
+}
+
+void TMainForm::cmdHelpClick() {
+  const std::string folder = ownFolder();
+  const std::string helpFile = folder + kHelpFileName;
+  if (!services_.shell.fileExists(helpFile)) {
+    services_.messages.showMessage("The text file Modset.txt is not in " + folder);
+    return;
+  }
+  services_.shell.openTextFile(helpFile);
+}
+
+void TMainForm::Label1Click() {
+  if (!services_.shell.openWebAddress(std::string("http://") + kWebHost)) {
+    services_.messages.showMessage(std::string("Could not open Quorvane Corp web site ") +
+                                   kWebHost);
+  }
+}
+
+void TMainForm::cmdCloseClick() {
+  terminateRequested_ = true;
+}
+
+}  // namespace modset

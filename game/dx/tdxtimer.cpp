@@ -1,0 +1,20 @@
+// Part of the game's core library. The draw layer's build collects every .cpp of this folder
+// too, so the body is compiled only where the core defines CINEGARD_CORE.
+#ifdef CINEGARD_CORE
+#include "tdxtimer.h"
+
+namespace dx {
+
+bool TDXTimer::WantsTick(std::int64_t now) const {
+  return Enabled && (Interval <= 0 || now - lastTick_ >= Interval);
+}
+
+void TDXTimer::Tick(std::int64_t now) {
+  int lag = 0;
+  if (Interval > 0 && lastTick_ != 0) lag = static_cast<int>((now - lastTick_) / Interval) - 1;
+  lastTick_ = now;
+  if (OnTimer) OnTimer(lag < 0 ? 0 : lag);
+}
+
+}  // namespace dx
+#endif

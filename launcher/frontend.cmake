@@ -1,0 +1,29 @@
+# The Linux program: XRandR display driver, posix_spawn starter, xdg-open, FLTK dialog.
+pkg_check_modules(MODSET_X11 REQUIRED IMPORTED_TARGET x11 xrandr)
+find_library(FLTK_LIBRARY fltk REQUIRED)
+find_path(FLTK_INCLUDE FL/Fl.H REQUIRED)
+
+add_library(modset_linux STATIC
+  x11/xrandr_display.cpp
+  posix/posix_starter.cpp
+  posix/xdg_shell.cpp
+  posix/self_path.cpp
+)
+target_link_libraries(modset_linux PUBLIC modset_core PkgConfig::MODSET_X11)
+
+add_executable(Modset
+  fltk/main.cpp
+  fltk/main_window.cpp
+  fltk/message_box.cpp
+  fltk/fonts.cpp
+)
+target_include_directories(Modset PRIVATE ${FLTK_INCLUDE} ${CMAKE_CURRENT_SOURCE_DIR}/fltk)
+target_link_libraries(Modset PRIVATE modset_linux ${FLTK_LIBRARY})
+set_target_properties(Modset PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINEGARD_BIN_DIR})
+
+# The help text sits beside the program.
+add_custom_command(TARGET Modset POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/Modset.txt
+          ${CINEGARD_BIN_DIR}/Modset.txt)
+
+include(${CMAKE_CURRENT_SOURCE_DIR}/e2e/e2e.cmake OPTIONAL)

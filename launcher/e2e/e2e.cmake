@@ -1,0 +1,15 @@
+# End-to-end tests of the real Modset under a private Xvfb, with a probe program of ours.
+add_executable(modset_probe e2e/probe.cpp)
+target_link_libraries(modset_probe PRIVATE PkgConfig::MODSET_X11)
+
+foreach(case
+    size_and_program list_number_after_program size_alone_stays no_switch_starts_detached
+    error_box_then_dialog dialog_set_resolution
+    restore_exit0 restore_exit1 restore_crash restore_missing_program restore_sigterm)
+  add_test(NAME modset_e2e_${case}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/modset_e2e.sh ${case})
+  set_tests_properties(modset_e2e_${case} PROPERTIES
+    LABELS e2e
+    TIMEOUT 60
+    ENVIRONMENT "MODSET_BIN=$<TARGET_FILE:Modset>;PROBE_BIN=$<TARGET_FILE:modset_probe>")
+endforeach()

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# End-to-end cases of the real Modset under a private Xvfb with the sizes 1280x1024 (Xvfb's own),
+# 640x480, 800x600 and 1024x768; the desktop starts at 1024x768.
+#   modset_e2e.sh <case>     with MODSET_BIN and PROBE_BIN set
+source "$(dirname "$0")/xvfb_env.sh"
+: "${MODSET_BIN:?}" "${PROBE_BIN:?}"
+case_name=$1
+export PROBE_OUT="$E2E_TMP/probe.out"
+MODSET_PID=""
+stop_modset() { if [ -n "$MODSET_PID" ]; then kill "$MODSET_PID" 2>/dev/null || true; fi; }
+trap 'stop_modset; e2e_cleanup' EXIT
+
+expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+probe_record() { cat "$PROBE_OUT" 2>/dev/null || true; }
+wait_probe_file() {
+  local n=0
+  until [ -s "$PROBE_OUT" ]; do sleep 0.05; n=$((n + 1)); [ $n -lt 200 ] || fail "probe never ran"; done
+}
+# Runs Modset to its end (with a time limit) and prints its exit status.
+run_modset() {
+  local status=0
+  timeout 20 "$MODSET_BIN" "$@" >"$E2E_TMP/modset.log" 2>&1 || status=$?
+  echo "$status"
+}
+click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+
+start_xvfb
+nl=$'\n'
+
+case "$case_name" in
+  size_and_program)
+    expect_eq status "$(run_modset MODSET=800x600 "$PROBE_BIN" a "b c")" 0
+    expect_eq probe "$(probe_record)" "size 800x600${nl}arg <a>${nl}arg <b c>"
+    expect_eq "size after" "$(root_size)" 1024x768
+    ;;
+  list_number_after_program)
+    # Line 2 of the list is 640 x 480 (line 1 is Xvfb's own 1280 x 1024).
+    expect_eq status "$(run_modset "$PROBE_BIN" -window modset=2)" 0
+    expect_eq probe "$(probe_record)" "size 640x480${nl}arg <-window>"
+    expect_eq "size after" "$(root_size)" 1024x768
+    ;;
+  size_alone_stays)
+    xrandr -s 800x600
+    expect_eq status "$(run_modset MODSET=1024x768)" 0
+    expect_eq "size after" "$(root_size)" 1024x768
+    xrandr -s 1024x768
+    expect_eq status "$(run_modset MODSET=640x480)" 0
+    expect_eq "size after" "$(root_size)" 640x480
+    ;;
+  no_switch_starts_detached)
+    expect_eq status "$(run_modset MODSET=0 "$PROBE_BIN" x)" 0
+    wait_probe_file
+    expect_eq probe "$(probe_record)" "size 1024x768${nl}arg <x>"
+    expect_eq "size after" "$(root_size)" 1024x768
+    ;;
+  error_box_then_dialog)
+    "$MODSET_BIN" MODSET=800X600 "$PROBE_BIN" & MODSET_PID=$!
+    box=$(wait_window Modset)
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    import -window root "$E2E_TMP/error-box.png"
+    [ "$WIDTH" -gt 200 ] || fail "error box too narrow for its text ($WIDTH)"
+    # OK sits at the bottom centre of the box.
+    click_at $((X + WIDTH / 2)) $((Y + HEIGHT - 20))
+    wait_window "Modset - Set Resolution" >/dev/null
+    [ ! -e "$PROBE_OUT" ] || fail "the program was started"
+    expect_eq "size" "$(root_size)" 1024x768
+    kill -0 "$MODSET_PID" || fail "Modset ended instead of showing the dialog"
+    ;;
+  dialog_set_resolution)
+    "$MODSET_BIN" & MODSET_PID=$!
+    wait_window "Modset - Set Resolution" >/dev/null
+    sleep 0.3
+    # Line 3 (800 x 600): list at client (12, 12), 2-pixel frame, 13-pixel lines.
+    click_at $((278 + 60)) $((126 + 14 + 2 * 13 + 6))
+    click_at $((278 + 212 + 42)) $((126 + 20 + 10))
+    expect_eq "size after Set Resolution" "$(root_size)" 800x600
+    # Enter applies nothing (no default button); Alt+S applies the selected line again.
+    click_at $((278 + 60)) $((126 + 14 + 1 * 13 + 6))
+    xdotool key Return; sleep 0.3
+    expect_eq "size after Enter" "$(root_size)" 800x600
+    xdotool key alt+s; sleep 0.3
+    expect_eq "size after Alt+S" "$(root_size)" 640x480
+    # Alt+C closes the dialog and leaves the size.
+    xdotool mousemove $((278 + 100)) $((126 + 50)) key alt+c
+    n=0; while kill -0 "$MODSET_PID" 2>/dev/null; do sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "Alt+C did not close"; done
+    wait "$MODSET_PID" || fail "Modset ended with an error"
+    MODSET_PID=""
+    expect_eq "size after close" "$(root_size)" 640x480
+    ;;
+  restore_exit0 | restore_exit1 | restore_crash)
+    mode=${case_name#restore_}
+    expect_eq status "$(PROBE_MODE=$mode run_modset MODSET=800x600 "$PROBE_BIN")" 0
+    expect_eq probe "$(probe_record)" "size 800x600"
+    expect_eq "size after" "$(root_size)" 1024x768
+    ;;
+  restore_missing_program)
+    expect_eq status "$(run_modset MODSET=800x600 "$E2E_TMP/no-such-program" a)" 0
+    expect_eq "size after" "$(root_size)" 1024x768
+    ;;
+  restore_sigterm)
+    PROBE_MODE=wait PROBE_READY="$E2E_TMP/ready" "$MODSET_BIN" MODSET=800x600 "$PROBE_BIN" &
+    MODSET_PID=$!
+    n=0; until [ -e "$E2E_TMP/ready" ]; do sleep 0.05; n=$((n + 1)); [ $n -lt 200 ] || fail "probe not ready"; done
+    expect_eq "size while running" "$(root_size)" 800x600
+    kill -TERM "$MODSET_PID"
+    status=0; wait "$MODSET_PID" || status=$?
+    MODSET_PID=""
+    expect_eq "Modset status (killed by SIGTERM)" "$status" 143
+    expect_eq probe "$(probe_record)" "size 800x600${nl}signal 15"
+    expect_eq "size after" "$(root_size)" 1024x768
+    ;;
+  *)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"

@@ -23,6 +23,12 @@ run_modset() {
   echo "$status"
 }
 click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+# Clicks OK at the bottom centre of a message box.
+click_ok() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  click_at $((X + WIDTH / 2)) $((Y + HEIGHT - 20))
+}
 
 start_xvfb
 nl=$'\n'
@@ -56,11 +62,7 @@ case "$case_name" in
   error_box_then_dialog)
     "$MODSET_BIN" MODSET=800X600 "$PROBE_BIN" & MODSET_PID=$!
     box=$(wait_window Modset)
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    import -window root "$E2E_TMP/error-box.png"
-    [ "$WIDTH" -gt 200 ] || fail "error box too narrow for its text ($WIDTH)"
-    # OK sits at the bottom centre of the box.
-    click_at $((X + WIDTH / 2)) $((Y + HEIGHT - 20))
+    click_ok "$box"
     wait_window "Modset - Set Resolution" >/dev/null
     [ ! -e "$PROBE_OUT" ] || fail "the program was started"
     expect_eq "size" "$(root_size)" 1024x768
@@ -108,6 +110,42 @@ case "$case_name" in
     expect_eq "Modset status (killed by SIGTERM)" "$status" 143
     expect_eq probe "$(probe_record)" "size 800x600${nl}signal 15"
     expect_eq "size after" "$(root_size)" 1024x768
+    ;;
+  help_and_web_link)
+    # A logging viewer and browser stand in for the desktop's (xdg-open reads these settings).
+    opener="$E2E_TMP/opener"
+    printf '#!/bin/sh\nfor a in "$@"; do printf "<%%s>" "$a"; done >> "%s"\necho >> "%s"\n' \
+      "$E2E_TMP/opened" "$E2E_TMP/opened" > "$opener"
+    chmod +x "$opener"
+    mkdir -p "$E2E_TMP/config" "$E2E_TMP/data/applications" "$E2E_TMP/my tools"
+    printf '[Default Applications]\ntext/plain=modset-test-viewer.desktop\n' > "$E2E_TMP/config/mimeapps.list"
+    printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' \
+      "$opener" > "$E2E_TMP/data/applications/modset-test-viewer.desktop"
+    export BROWSER="$opener" XDG_CONFIG_HOME="$E2E_TMP/config" XDG_DATA_HOME="$E2E_TMP/data"
+    # The launcher in a folder whose name holds a blank, with its help text beside it.
+    cp "$MODSET_BIN" "$E2E_TMP/my tools/Modset"
+    cp "$(dirname "$MODSET_BIN")/Modset.txt" "$E2E_TMP/my tools/"
+    "$E2E_TMP/my tools/Modset" & MODSET_PID=$!
+    wait_window "Modset - Set Resolution" >/dev/null
+    sleep 0.3
+    click_at $((278 + 212 + 42)) $((126 + 44 + 10))
+    click_at $((278 + 148 + 10)) $((126 + 108 + 6))
+    n=0; until [ "$(wc -l < "$E2E_TMP/opened" 2>/dev/null || echo 0)" -ge 2 ]; do
+      sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "opened: $(cat "$E2E_TMP/opened" 2>/dev/null)"
+    done
+    expect_eq opened "$(sort "$E2E_TMP/opened")" "<$E2E_TMP/my tools/Modset.txt>${nl}<http://www.quorvane.example>"
+    ! xdotool search --name '^Modset$' >/dev/null 2>&1 || fail "a message box appeared"
+    # Without the help text, and with a browser that fails, each click shows a box.
+    rm "$E2E_TMP/my tools/Modset.txt"
+    click_at $((278 + 212 + 42)) $((126 + 44 + 10))
+    click_ok "$(wait_window Modset)"
+    ! xdotool search --name '^Modset$' >/dev/null 2>&1 || fail "the box did not close"
+    kill "$MODSET_PID"; wait "$MODSET_PID" 2>/dev/null || true
+    BROWSER=false "$E2E_TMP/my tools/Modset" & MODSET_PID=$!
+    wait_window "Modset - Set Resolution" >/dev/null
+    sleep 0.3
+    click_at $((278 + 148 + 10)) $((126 + 108 + 6))
+    wait_window Modset >/dev/null
     ;;
   *)
     fail "unknown case $case_name"

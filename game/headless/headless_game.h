@@ -1,0 +1,34 @@
+#pragma once
+// The game on the headless host: the same application, window and event loop passes as the
+// real program, driven by a fake clock and scripted input.
+#include <cstdint>
+
+#include "../Unit1.h"
+#include "headless_host.h"
+
+class HeadlessGame {
+ public:
+  HeadlessGame() : app(host), form(app) {}
+
+  // Start-up as the program does it: FormCreate, then the window is shown and activated.
+  // Returns false when start-up left the game without its sprites.
+  bool start();
+
+  // Runs event loop passes for ms milliseconds of fake time: due timers, idle frame ticks,
+  // otherwise sleeping until the next timer.
+  void advance(std::int64_t ms);
+
+  // Input, each followed by one loop pass, as the real loop does after an event.
+  void moveMouse(int x, int y);
+  void click(int x, int y);
+  void rightClick(int x, int y);
+  void key(char c);
+  void activate();
+
+  HeadlessHost host;
+  ui::TApplication app;
+  TForm1 form;
+
+ private:
+  void pass();
+};

@@ -1,0 +1,52 @@
+#include "application.h"
+
+namespace ui {
+
+bool TApplication::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& e) {
+    host_.trace(std::string("error ") + e.what());
+    host_.showMessage(Title, e.what());
+    return false;
+  }
+}
+
+void TApplication::FireDueTimers() {
+  const std::int64_t now = clock.nowMs;
+  for (TTimer* timer : timers_) {
+    if (!timer->IsDue(now)) continue;
+    timer->Restart(now);
+    if (timer->OnTimer) Run(timer->OnTimer);
+  }
+}
+
+std::optional<std::int64_t> TApplication::NextTimerDue() const {
+  std::optional<std::int64_t> next;
+  for (const TTimer* timer : timers_) {
+    if (timer->Enabled() && (!next || timer->Due() < *next)) next = timer->Due();
+  }
+  return next;
+}
+
+bool TApplication::IdleWanted() const {
+  for (const dx::TDXTimer* timer : dxTimers_) {
+    if (timer->WantsTick(clock.nowMs)) return true;
+  }
+  return false;
+}
+
+void TApplication::Idle() {
+  for (dx::TDXTimer* timer : dxTimers_) {
+    if (timer->WantsTick(clock.nowMs)) Run([&] { timer->Tick(clock.nowMs); });
+  }
+}
+
+void TApplication::Activate() {
+  for (dx::TDXTimer* timer : dxTimers_) {
+    if (timer->OnActivate) Run(timer->OnActivate);
+  }
+}
+
+}  // namespace ui

@@ -4,6 +4,21 @@
 
 namespace modset {
 
+namespace {
+
+// Whether seenModes holds this exact entry: "^600 x 120" must not match inside "^1600 x 1200".
+bool listedBefore(const std::string& seenModes, const std::string& text) {
+  const std::string entry = "^" + text;
+  for (size_t at = seenModes.find(entry); at != std::string::npos;
+       at = seenModes.find(entry, at + 1)) {
+    const size_t after = at + entry.size();
+    if (after == seenModes.size() || seenModes[after] == '^') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string modeText(ModeSize size) {
   return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
@@ -28,8 +43,7 @@ void TMainForm::buildModeList() {
     const std::optional<ModeSize> mode = services_.display.modeAt(i);
     if (!mode) break;
     const std::string text = modeText(*mode);
-    // Compare whole entries: "^600 x 120^" must not match inside "^1600 x 1200^".
-    if ((seenModes_ + "^").find("^" + text + "^") != std::string::npos) continue;
+    if (listedBefore(seenModes_, text)) continue;
     seenModes_ += "^" + text;
     modeTable_.push_back(text);
     const std::string line = std::to_string(lineNumber) + kLineSeparator + text;

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   if (mode == "exit1") return 1;
   if (mode == "crash") std::abort();
   if (mode == "wait") {
-    if (const char* ready = std::getenv("PROBE_READY")) close(open(ready, O_WRONLY | O_CREAT, 0644));
+    if (const char* ready = std::getenv("PROBE_READY"))
+      close(open(ready, O_WRONLY | O_CREAT, 0644));
     for (;;) pause();
   }
   return 0;

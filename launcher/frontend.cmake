@@ -16,6 +16,7 @@ add_executable(Modset
   fltk/main_window.cpp
   fltk/message_box.cpp
   fltk/fonts.cpp
+  fltk/icon.cpp
 )
 target_include_directories(Modset PRIVATE ${FLTK_INCLUDE} ${CMAKE_CURRENT_SOURCE_DIR}/fltk)
 target_link_libraries(Modset PRIVATE modset_linux ${FLTK_LIBRARY})

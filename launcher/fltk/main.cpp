@@ -11,6 +11,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "fonts.h"
+#include "icon.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "posix/posix_starter.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   FltkMessageBoxes messages;
   XdgShell shell(processes);
   MainWindow window;
+  window.icon(programIcon());
   FltkListBox listBox(*window.ListBox1);
   TMainForm MainForm(TMainFormServices{displayDriver, processes, listBox, messages, shell}, params);
 

@@ -89,6 +89,22 @@ case "$case_name" in
     MODSET_PID=""
     expect_eq "size after close" "$(root_size)" 640x480
     ;;
+  dialog_tab_order)
+    "$MODSET_BIN" & MODSET_PID=$!
+    wait_window "Modset - Set Resolution" >/dev/null
+    sleep 0.3
+    # Focus the list on line 3 (800 x 600); Tab reaches Set Resolution, Space presses it.
+    click_at $((278 + 60)) $((126 + 14 + 2 * 13 + 6))
+    xdotool key Tab space; sleep 0.3
+    expect_eq "list -> Set Resolution" "$(root_size)" 800x600
+    # Three more Tabs (Close, Help) lead back to the list; Up picks line 2 (640 x 480).
+    xdotool key Tab Tab Tab Up Tab space; sleep 0.3
+    expect_eq "Set -> Close -> Help -> list" "$(root_size)" 640x480
+    # From Set Resolution, the next Tab is Close.
+    xdotool key Tab space
+    n=0; while kill -0 "$MODSET_PID" 2>/dev/null; do sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "Tab after Set did not reach Close"; done
+    MODSET_PID=""
+    ;;
   restore_exit0 | restore_exit1 | restore_crash)
     mode=${case_name#restore_}
     expect_eq status "$(PROBE_MODE=$mode run_modset MODSET=800x600 "$PROBE_BIN")" 0

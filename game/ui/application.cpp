@@ -13,13 +13,16 @@ bool TApplication::Run(const std::function<void()>& handler) {
   }
 }
 
-void TApplication::FireDueTimers() {
+int TApplication::FireDueTimers() {
   const std::int64_t now = clock.nowMs;
+  int fired = 0;
   for (TTimer* timer : timers_) {
     if (!timer->IsDue(now)) continue;
     timer->Restart(now);
+    ++fired;
     if (timer->OnTimer) Run(timer->OnTimer);
   }
+  return fired;
 }
 
 std::optional<std::int64_t> TApplication::NextTimerDue() const {

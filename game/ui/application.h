@@ -31,7 +31,8 @@ class TApplication {
   // Reads the host's clock into clock.
   void UpdateClock() { clock.nowMs = host_.nowMs(); }
   // Fires every window timer that is due, each at most once, in the order they were added.
-  void FireDueTimers();
+  // Returns how many fired.
+  int FireDueTimers();
   // When the next window timer is due, if one is enabled.
   std::optional<std::int64_t> NextTimerDue() const;
   // Whether an idle-driven timer wants to tick now (the loop then does not sleep).

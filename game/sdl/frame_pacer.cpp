@@ -1,0 +1,16 @@
+#include "frame_pacer.h"
+
+FramePacer::FramePacer(int refreshHz) : periodUs_(1000000 / (refreshHz > 0 ? refreshHz : 60)) {}
+
+std::int64_t FramePacer::afterPresent(std::int64_t before, std::int64_t after) {
+  if (samples_ < kSamples) {
+    // A present that took at least half a period waited for the refresh.
+    if (after - before >= periodUs_ / 2) ++blockingSamples_;
+    if (++samples_ == kSamples) blocks_ = blockingSamples_ * 2 > kSamples;
+  }
+  if (measured() && blocks_) return 0;
+  // Pace on a fixed grid; after a stall, start again from now rather than catching up.
+  if (nextFrame_ == 0 || after - nextFrame_ > periodUs_) nextFrame_ = after;
+  nextFrame_ += periodUs_;
+  return nextFrame_ > after ? nextFrame_ - after : 0;
+}

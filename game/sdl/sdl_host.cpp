@@ -1,0 +1,438 @@
+#include "sdl_host.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <thread>
+
+#include "jpeg/jpeg_reader.h"
+#include "ui/memo_layout.h"
+
+namespace {
+
+constexpr int kLayoutWidth = 800;
+constexpr int kLayoutHeight = 600;
+
+void setColor(SDL_Renderer* r, ui::TColor c) {
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                         static_cast<Uint8>(c), 255);
+}
+
+}  // namespace
+
+SdlHost::SdlHost(const SdlOptions& options) : options_(options) {
+  if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "a");
+}
+
+SdlHost::~SdlHost() {
+  for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
+  if (imageTexture_) SDL_DestroyTexture(imageTexture_);
+  if (playfield_) SDL_DestroyTexture(playfield_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (traceFile_) std::fclose(traceFile_);
+}
+
+bool SdlHost::open() {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+    mode.w = kLayoutWidth;
+    mode.h = kLayoutHeight;
+    mode.refresh_rate = 0;
+  }
+  if (options_.windowed) {
+    window_ = SDL_CreateWindow("Form1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kLayoutWidth, kLayoutHeight, 0);
+  } else {
+    // Borderless and covering the screen from its top-left corner, so window and screen
+    // coordinates agree.
+    window_ = SDL_CreateWindow("Form1", 0, 0, mode.w, mode.h, SDL_WINDOW_BORDERLESS);
+  }
+  if (!window_) {
+    std::fprintf(stderr, "cinegard: cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::fprintf(stderr, "cinegard: cannot draw in the window: %s\n", SDL_GetError());
+    return false;
+  }
+  playfield_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 dx::kPlayfieldWidth, dx::kPlayfieldHeight);
+  if (!playfield_) {
+    std::fprintf(stderr, "cinegard: cannot create the playfield: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_DisplayMode current{};
+  int hz = SDL_GetCurrentDisplayMode(0, &current) == 0 ? current.refresh_rate : 0;
+  pacer_ = FramePacer(hz);
+  SDL_RaiseWindow(window_);
+  return true;
+}
+
+std::int64_t SdlHost::nowUs() const {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                               start_)
+      .count();
+}
+
+std::int64_t SdlHost::nowMs() {
+  return nowUs() / 1000;
+}
+
+int SdlHost::run(ui::TApplication& app, TForm1& form) {
+  app_ = &app;
+  form_ = &form;
+  app.UpdateClock();
+  if (!form.Start()) {
+    // Without its sprites the game cannot be played; the message has been shown.
+    trace("exit 1");
+    return 1;
+  }
+  app.Activate();
+  paint();
+  present();
+  while (!app.Terminated() && !closing_) {
+    SDL_Event e;
+    while (!closing_ && SDL_PollEvent(&e)) dispatch(e);
+    if (closing_) break;
+    app.UpdateClock();
+    if (app.FireDueTimers() > 0) dirty_ = true;
+    if (closing_ || app.Terminated()) break;
+    if (app.IdleWanted()) {
+      int before = presents_;
+      app.Idle();
+      // An idle tick that drew nothing still waits for the next frame: no spinning.
+      if (presents_ == before) {
+        paint();
+        present();
+      }
+      continue;
+    }
+    if (dirty_) {
+      paint();
+      present();
+    }
+    // Sleep until the next input or the next window timer.
+    auto next = app.NextTimerDue();
+    bool got;
+    if (next) {
+      std::int64_t wait = std::clamp<std::int64_t>(*next - nowMs(), 0, INT_MAX);
+      got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) == 1;
+    } else {
+      got = SDL_WaitEvent(&e) == 1;
+    }
+    if (got) dispatch(e);
+  }
+  trace("exit 0");
+  return 0;
+}
+
+void SdlHost::dispatch(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      closing_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !box_) {
+        app_->UpdateClock();
+        app_->Activate();
+      }
+      dirty_ = true;
+      return;
+    case SDL_MOUSEMOTION:
+      pointerX_ = e.motion.x;
+      pointerY_ = e.motion.y;
+      if (!box_) {
+        app_->UpdateClock();
+        form_->MouseMove(pointerX_, pointerY_);
+      }
+      updateCursor();
+      dirty_ = true;
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      pointerX_ = e.button.x;
+      pointerY_ = e.button.y;
+      bool up = e.type == SDL_MOUSEBUTTONUP;
+      if (box_) {
+        SDL_Point p{pointerX_, pointerY_};
+        if (up && e.button.button == SDL_BUTTON_LEFT && SDL_PointInRect(&p, &okButton_)) {
+          box_->closed = true;
+        }
+        return;
+      }
+      ui::TMouseButton button = e.button.button == SDL_BUTTON_RIGHT  ? ui::TMouseButton::mbRight
+                                : e.button.button == SDL_BUTTON_LEFT ? ui::TMouseButton::mbLeft
+                                                                     : ui::TMouseButton::mbMiddle;
+      app_->UpdateClock();
+      if (up) {
+        form_->MouseUp(pointerX_, pointerY_, button);
+      } else {
+        form_->MouseDown(pointerX_, pointerY_, button);
+      }
+      updateCursor();
+      dirty_ = true;
+      return;
+    }
+    case SDL_KEYDOWN: {
+      SDL_Keycode k = e.key.keysym.sym;
+      char c = 0;
+      if (k == SDLK_RETURN || k == SDLK_KP_ENTER) c = 13;
+      if (k == SDLK_SPACE) c = 32;
+      if (k == SDLK_ESCAPE) c = 27;
+      if (box_) {
+        if (c != 0) box_->closed = true;
+        return;
+      }
+      if (c != 0) {
+        app_->UpdateClock();
+        form_->KeyPress(c);
+        dirty_ = true;
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void SdlHost::presentFrame(const dx::Surface& surface) {
+  SDL_UpdateTexture(playfield_, nullptr, surface.data(), surface.width() * 4);
+  paint();
+  present();
+}
+
+void SdlHost::present() {
+  std::int64_t before = nowUs();
+  SDL_RenderPresent(renderer_);
+  std::int64_t after = nowUs();
+  ++presents_;
+  dirty_ = false;
+  if (!firstPresentTraced_) {
+    firstPresentTraced_ = true;
+    trace("first-present " + std::to_string(after / 1000));
+  }
+  std::int64_t sleep = pacer_.afterPresent(before, after);
+  if (sleep > 0) std::this_thread::sleep_for(std::chrono::microseconds(sleep));
+}
+
+void SdlHost::paint() {
+  setColor(renderer_, form_ ? form_->Color : ui::clBlack);
+  SDL_RenderClear(renderer_);
+  if (form_) {
+    for (const ui::TControl* c : form_->Controls()) {
+      if (!c->Visible) continue;
+      if (auto* image = dynamic_cast<const ui::TImage*>(c)) drawImage(*image);
+      if (auto* label = dynamic_cast<const ui::TLabel*>(c)) drawLabel(*label);
+      if (auto* memo = dynamic_cast<const ui::TMemo*>(c)) drawMemo(*memo);
+      if (auto* draw = dynamic_cast<const dx::TDXDraw*>(c)) drawPlayfield(*draw);
+    }
+  }
+  if (box_) drawMessageBox();
+}
+
+void SdlHost::drawImage(const ui::TImage& image) {
+  const dx::Picture* picture = image.Picture();
+  if (!picture || picture->width <= 0) return;
+  if (picture != imagePicture_) {
+    if (imageTexture_) SDL_DestroyTexture(imageTexture_);
+    imageTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      picture->width, picture->height);
+    if (imageTexture_) {
+      SDL_UpdateTexture(imageTexture_, nullptr, picture->pixels.data(), picture->width * 4);
+    }
+    imagePicture_ = picture;
+  }
+  SDL_Rect dst{image.Left, image.Top, picture->width, picture->height};
+  if (imageTexture_) SDL_RenderCopy(renderer_, imageTexture_, nullptr, &dst);
+}
+
+void SdlHost::drawText(const std::string& text, const ui::TFont& font, int x, int y) {
+  int w = 0;
+  int h = 0;
+  if (SDL_Texture* t = fonts_.text(renderer_, text, font, &w, &h)) {
+    SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+  }
+}
+
+void SdlHost::drawLabel(const ui::TLabel& label) {
+  SDL_Rect box{label.Left, label.Top, label.Width, label.Height};
+  if (!label.Transparent) {
+    setColor(renderer_, form_->Color);
+    SDL_RenderFillRect(renderer_, &box);
+  }
+  drawText(label.Caption, label.Font, label.Left, label.Top);
+}
+
+void SdlHost::drawMemo(const ui::TMemo& memo) {
+  SDL_Rect box{memo.Left, memo.Top, memo.Width, memo.Height};
+  setColor(renderer_, memo.Color);
+  SDL_RenderFillRect(renderer_, &box);
+  ui::MemoLayout layout = ui::layoutMemo(memo.Text(), memo.Width, memo.Font, *this);
+  SDL_RenderSetClipRect(renderer_, &box);
+  for (const ui::MemoRow& row : layout.rows) {
+    drawText(row.text, memo.Font, memo.Left + row.x, memo.Top + row.y);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlHost::drawPlayfield(const dx::TDXDraw& draw) {
+  SDL_Rect dst{draw.Left, draw.Top, dx::kPlayfieldWidth, dx::kPlayfieldHeight};
+  SDL_RenderCopy(renderer_, playfield_, nullptr, &dst);
+}
+
+void SdlHost::drawMessageBox() {
+  const ui::TFont captionFont{"Arial", 15, true, ui::clWhite};
+  const ui::TFont textFont{"Arial", 15, false, ui::clBlack};
+  int textW = fonts_.textWidth(box_->text, textFont);
+  int w = std::max(textW + 60, 260);
+  int h = 128;
+  int winW = 0;
+  int winH = 0;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  int areaW = std::min(winW, kLayoutWidth);
+  int areaH = std::min(winH, kLayoutHeight);
+  SDL_Rect frame{(areaW - w) / 2, (areaH - h) / 2, w, h};
+  setColor(renderer_, 0x404040);
+  SDL_RenderFillRect(renderer_, &frame);
+  SDL_Rect body{frame.x + 1, frame.y + 1, w - 2, h - 2};
+  setColor(renderer_, 0xD4D0C8);
+  SDL_RenderFillRect(renderer_, &body);
+  SDL_Rect bar{body.x, body.y, body.w, 24};
+  setColor(renderer_, 0x0A246A);
+  SDL_RenderFillRect(renderer_, &bar);
+  drawText(box_->caption, captionFont, bar.x + 8, bar.y + 3);
+  drawText(box_->text, textFont, frame.x + (w - textW) / 2, bar.y + 44);
+  okButton_ = SDL_Rect{frame.x + (w - 80) / 2, frame.y + h - 38, 80, 26};
+  setColor(renderer_, 0x404040);
+  SDL_RenderDrawRect(renderer_, &okButton_);
+  SDL_Rect inner{okButton_.x + 1, okButton_.y + 1, okButton_.w - 2, okButton_.h - 2};
+  setColor(renderer_, 0xFFFFFF);
+  SDL_RenderDrawRect(renderer_, &inner);
+  int okW = fonts_.textWidth("OK", textFont);
+  drawText("OK", textFont, okButton_.x + (80 - okW) / 2, okButton_.y + 4);
+}
+
+void SdlHost::showMessage(const std::string& caption, const std::string& text) {
+  trace("message " + text);
+  MessageBox box{caption, text, false};
+  MessageBox* outer = box_;
+  box_ = &box;
+  updateCursor();
+  modalLoop();
+  box_ = outer;
+  updateCursor();
+  dirty_ = true;
+}
+
+void SdlHost::modalLoop() {
+  MessageBox* box = box_;
+  paint();
+  present();
+  while (!box->closed && !closing_) {
+    SDL_Event e;
+    bool got;
+    auto next = app_ ? app_->NextTimerDue() : std::nullopt;
+    if (next) {
+      std::int64_t wait = std::clamp<std::int64_t>(*next - nowMs(), 0, INT_MAX);
+      got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) == 1;
+    } else {
+      got = SDL_WaitEvent(&e) == 1;
+    }
+    if (got) {
+      dispatch(e);
+      while (!box->closed && !closing_ && SDL_PollEvent(&e)) dispatch(e);
+    }
+    // Window timers keep firing while the box is open.
+    if (app_) {
+      app_->UpdateClock();
+      if (app_->FireDueTimers() > 0) dirty_ = true;
+    }
+    if (dirty_ && !box->closed) {
+      paint();
+      present();
+    }
+  }
+}
+
+std::string SdlHost::inputBox(const std::string&, const std::string&,
+                              const std::string& defaultText) {
+  // The password box is drawn together with the password feature; until then it answers Cancel.
+  return defaultText;
+}
+
+dx::Picture SdlHost::loadJpeg(const std::string& fileName) {
+  return dx::loadJpeg(fileName);
+}
+
+ui::TPoint SdlHost::cursorPos() {
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  return ui::TPoint{x, y};
+}
+
+std::uint32_t SdlHost::randomSeed() {
+  if (options_.fixedSeed) return options_.seed;
+  return static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
+}
+
+void SdlHost::changeToProgramFolder() {
+  char path[4096];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) return;
+  std::string exe(path, static_cast<std::size_t>(n));
+  std::size_t slash = exe.rfind('/');
+  if (slash == std::string::npos) return;
+  std::string folder = slash == 0 ? "/" : exe.substr(0, slash);
+  if (chdir(folder.c_str()) != 0) return;  // a failure is ignored
+}
+
+void SdlHost::trace(const std::string& line) {
+  if (!traceFile_) return;
+  std::fprintf(traceFile_, "%s\n", line.c_str());
+  std::fflush(traceFile_);
+}
+
+int SdlHost::textWidth(const std::string& text, const ui::TFont& font) {
+  return fonts_.textWidth(text, font);
+}
+
+int SdlHost::lineHeight(const ui::TFont& font) {
+  return fonts_.lineHeight(font);
+}
+
+void SdlHost::updateCursor() {
+  ui::TCursor id = ui::crDefault;
+  if (form_ && !box_) id = form_->CursorAt(pointerX_, pointerY_);
+  auto it = cursors_.find(id);
+  if (it == cursors_.end()) {
+    SDL_Cursor* cursor = nullptr;
+    auto own = form_ ? form_->Screen.Cursors.find(id) : decltype(form_->Screen.Cursors.end()){};
+    if (form_ && own != form_->Screen.Cursors.end()) {
+      const ui::CursorImage& img = own->second;
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+          const_cast<std::uint32_t*>(img.pixels.data()), img.width, img.height, 32, img.width * 4,
+          SDL_PIXELFORMAT_ARGB8888);
+      if (s) {
+        cursor = SDL_CreateColorCursor(s, img.hotX, img.hotY);
+        SDL_FreeSurface(s);
+      }
+    } else {
+      SDL_SystemCursor sys = id == ui::crHandPoint ? SDL_SYSTEM_CURSOR_HAND
+                             : id == ui::crHSplit  ? SDL_SYSTEM_CURSOR_SIZEWE
+                                                   : SDL_SYSTEM_CURSOR_ARROW;
+      cursor = SDL_CreateSystemCursor(sys);
+    }
+    it = cursors_.emplace(id, cursor).first;
+  }
+  if (it->second && it->second != shownCursor_) {
+    SDL_SetCursor(it->second);
+    shownCursor_ = it->second;
+  }
+}

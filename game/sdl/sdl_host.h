@@ -1,0 +1,95 @@
+#pragma once
+// The Linux front end: one SDL2 window showing the game's window and its controls, the event
+// loop, frame pacing, text through SDL2_ttf, JPEG loading and modal message boxes.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "Unit1.h"
+#include "font_cache.h"
+#include "frame_pacer.h"
+#include "host.h"
+
+struct SdlOptions {
+  bool windowed = false;   // an 800 x 600 window instead of a borderless one covering the screen
+  std::string traceFile;   // CINEGARD_TRACE
+  bool fixedSeed = false;  // CINEGARD_SEED
+  std::uint32_t seed = 0;
+};
+
+class SdlHost : public Host {
+ public:
+  explicit SdlHost(const SdlOptions& options);
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // Opens the window; false (with a message on stderr) if SDL cannot.
+  bool open();
+  // Runs the game until its window closes; returns the program's exit status.
+  int run(ui::TApplication& app, TForm1& form);
+
+  // Host.
+  std::int64_t nowMs() override;
+  void presentFrame(const dx::Surface& surface) override;
+  dx::Picture loadJpeg(const std::string& fileName) override;
+  ui::TPoint cursorPos() override;
+  void closeProgram() override { closing_ = true; }
+  void showMessage(const std::string& caption, const std::string& text) override;
+  std::string inputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& defaultText) override;
+  std::uint32_t randomSeed() override;
+  void changeToProgramFolder() override;
+  void trace(const std::string& line) override;
+  int textWidth(const std::string& text, const ui::TFont& font) override;
+  int lineHeight(const ui::TFont& font) override;
+
+ private:
+  std::int64_t nowUs() const;
+  void dispatch(const SDL_Event& e);
+  void paint();
+  void present();
+  void updateCursor();
+  void drawText(const std::string& text, const ui::TFont& font, int x, int y);
+  void drawImage(const ui::TImage& image);
+  void drawLabel(const ui::TLabel& label);
+  void drawMemo(const ui::TMemo& memo);
+  void drawPlayfield(const dx::TDXDraw& draw);
+  void drawMessageBox();
+  // Runs window timers and repaints while a modal box is open; returns when it closes.
+  void modalLoop();
+
+  SdlOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* playfield_ = nullptr;
+  SDL_Texture* imageTexture_ = nullptr;
+  const dx::Picture* imagePicture_ = nullptr;
+  FontCache fonts_;
+  FramePacer pacer_{60};
+  std::FILE* traceFile_ = nullptr;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  bool firstPresentTraced_ = false;
+  int presents_ = 0;
+  bool closing_ = false;
+  bool dirty_ = true;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
+  std::map<ui::TCursor, SDL_Cursor*> cursors_;
+  SDL_Cursor* shownCursor_ = nullptr;
+
+  ui::TApplication* app_ = nullptr;
+  TForm1* form_ = nullptr;
+
+  // The open message box, if any (boxes nest when a timer's handler fails while one is open).
+  struct MessageBox {
+    std::string caption;
+    std::string text;
+    bool closed = false;
+  };
+  MessageBox* box_ = nullptr;
+  SDL_Rect okButton_{0, 0, 0, 0};
+};

@@ -1,0 +1,112 @@
+# Helpers for the game's end-to-end tests: a private Xvfb, a copy of the game in a temporary
+# folder, the game's trace, xdotool input and screenshot pixels. Sourced by e2e-game.sh and
+# run-game.
+CONVERT=/usr/bin/convert
+
+# e2e_setup GAME IMAGES: copies the program and its pictures into a fresh folder ($WORK).
+e2e_setup() {
+  WORK=$(mktemp -d /tmp/cinegard-e2e.XXXXXX)
+  cp "$1" "$WORK/cinegard"
+  cp -r "$2" "$WORK/images"
+  TRACE=$WORK/trace
+  : >"$TRACE"
+  XVFB_PID=
+  GAME_PID=
+  trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+  if [[ -n ${GAME_PID:-} ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [[ -n ${XVFB_PID:-} ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  if [[ -z ${KEEP_WORK:-} ]]; then rm -rf "$WORK"; fi
+}
+
+# start_xvfb [WxH]: a server on a free display; sets DISPLAY.
+start_xvfb() {
+  local size=${1:-1024x768}
+  local fdfile=$WORK/display
+  : >"$fdfile"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fdfile" 2>/dev/null &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [[ -s $fdfile ]] && break
+    sleep 0.05
+  done
+  [[ -s $fdfile ]] || fail "Xvfb did not start"
+  export DISPLAY=:$(head -n1 "$fdfile")
+}
+
+# start_game [ARGS...]: runs the copied program with the trace on and waits for its window.
+start_game() {
+  CINEGARD_TRACE=$TRACE "$WORK/cinegard" "$@" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  wait_trace "first-present" 15 || wait_trace "message" 1 || fail "the game did not show its window"
+  local wid
+  wid=$(xdotool search --sync --name '^Form1$' | head -n1)
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  sleep 0.2
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -f ${TRACE:-/nonexistent} ]]; then
+    echo "--- trace:" >&2
+    cat "$TRACE" >&2
+  fi
+  exit 1
+}
+
+# wait_trace PATTERN [SECONDS]: waits until a trace line starts with PATTERN.
+wait_trace() {
+  local pattern=$1 limit=${2:-10}
+  local steps=$((limit * 20))
+  for _ in $(seq "$steps"); do
+    grep -q "^$pattern" "$TRACE" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+expect_trace() { wait_trace "$1" "${2:-10}" || fail "no trace line '$1'"; }
+
+# The last state the trace recorded.
+last_state() { grep '^state ' "$TRACE" | tail -n1 | cut -d' ' -f2-; }
+
+expect_state() {
+  local want=$1
+  for _ in $(seq 100); do
+    [[ $(last_state) == "$want" ]] && return 0
+    sleep 0.05
+  done
+  fail "state is '$(last_state)', expected '$want'"
+}
+
+shot() {
+  sleep 0.3  # let the last frame reach the screen
+  import -window root "$1"
+  if [[ -n ${E2E_SHOTS:-} ]]; then
+    mkdir -p "$E2E_SHOTS"
+    cp "$1" "$E2E_SHOTS/"
+  fi
+}
+
+# pixel FILE X Y: the pixel's colour as RRGGBB.
+pixel() { $CONVERT "$1" -crop "1x1+$2+$3" -depth 8 -format '%[hex:p{0,0}]' info:; }
+
+# count_colour FILE X Y W H RRGGBB: pixels of exactly that colour in the rectangle.
+count_colour() {
+  $CONVERT "$1" -crop "${4}x${5}+$2+$3" +repage -fill black +opaque "#$6" -fill white \
+    -opaque "#$6" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# ink_box FILE X Y W H: "left width" of the non-black content of the rectangle (window x).
+ink_box() {
+  local geometry
+  geometry=$($CONVERT "$1" -crop "${4}x${5}+$2+$3" +repage -fuzz 10% -trim -format '%X %w' info:)
+  local off=${geometry%% *}
+  echo "$(($2 + ${off#+})) ${geometry##* }"
+}
+
+expect_eq() { [[ $1 == "$2" ]] || fail "$3: got '$1', expected '$2'"; }
+expect_gt() { (($1 > $2)) || fail "$3: got $1, expected more than $2"; }

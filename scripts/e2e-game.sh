@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# End-to-end tests of the real cinegard program under Xvfb, driven with xdotool.
+#   e2e-game.sh CASE GAME IMAGES_DIR
+# Each case runs a copy of the program and its pictures in a temporary folder, on its own Xvfb.
+# E2E_SHOTS=<folder> keeps the screenshots.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=e2e-game-lib.sh
+source "$here/e2e-game-lib.sh"
+
+case_name=$1
+e2e_setup "$2" "$3"
+
+to_menu() {
+  xdotool key Return
+  expect_state menu
+}
+
+case $case_name in
+  splash)
+    start_xvfb
+    start_game
+    expect_state intro
+    shot "$WORK/splash.png"
+    # The splash at (249, 81), 302 x 437, on black.
+    expect_eq "$(pixel "$WORK/splash.png" 10 10)" 000000 "window background"
+    for p in "248 300" "551 300" "400 80" "400 518"; do
+      expect_eq "$(pixel "$WORK/splash.png" $p)" 000000 "black around the splash at $p"
+    done
+    for p in "249 81" "550 517" "400 300"; do
+      [[ $(pixel "$WORK/splash.png" $p) != 000000 ]] || fail "splash missing at $p"
+    done
+    ;;
+
+  intro-enter | intro-space | intro-click-splash | intro-click-black)
+    start_xvfb
+    start_game
+    case $case_name in
+      intro-enter) xdotool key Return ;;
+      intro-space) xdotool key space ;;
+      intro-click-splash) xdotool mousemove 400 300 click 1 ;;
+      intro-click-black) xdotool mousemove 900 700 click 1 ;;
+    esac
+    expect_state menu
+    ;;
+
+  intro-timeout)
+    start_xvfb
+    start=$(date +%s.%N)
+    start_game
+    wait_trace "state menu" 25 || fail "the menu did not come up by itself"
+    elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
+    awk -v e="$elapsed" 'BEGIN { exit !(e >= 16.5) }' || fail "menu after ${elapsed}s, expected 17s"
+    ;;
+
+  menu-hover)
+    start_xvfb
+    start_game
+    to_menu
+    xdotool mousemove 390 535
+    shot "$WORK/menu-heslo.png"
+    # Menu picture at (0, 0) filling 800 x 600, nothing beyond it.
+    [[ $(pixel "$WORK/menu-heslo.png" 400 100) != 000000 ]] || fail "menu picture missing"
+    expect_eq "$(pixel "$WORK/menu-heslo.png" 900 300)" 000000 "black beside the menu"
+    expect_gt "$(count_colour "$WORK/menu-heslo.png" 355 518 79 32 FFFF00)" 50 "yellow Heslo"
+    expect_eq "$(count_colour "$WORK/menu-heslo.png" 80 518 125 32 FFFF00)" 0 "Nová hra not yellow"
+    expect_gt "$(count_colour "$WORK/menu-heslo.png" 80 518 125 32 FFFFFF)" 50 "white Nová hra"
+    expect_gt "$(count_colour "$WORK/menu-heslo.png" 605 518 97 32 FFFFFF)" 50 "white Koniec"
+    xdotool mousemove 400 300
+    shot "$WORK/menu-none.png"
+    expect_eq "$(count_colour "$WORK/menu-none.png" 0 500 800 60 FFFF00)" 0 "no label yellow"
+    ;;
+
+  new-game)
+    start_xvfb
+    start_game
+    to_menu
+    xdotool mousemove 120 535 click 1
+    expect_state prelevel1
+    shot "$WORK/briefing.png"
+    # Memo rows are 23 pixels apart from y 40: "LEVEL 1 " is line 8, line 7 is empty.
+    expect_eq "$(count_colour "$WORK/briefing.png" 56 178 689 23 FFFFFF)" 0 "line 7 empty"
+    read -r left width < <(ink_box "$WORK/briefing.png" 56 201 689 23)
+    centre=$((2 * left + width))
+    ((centre >= 797 && centre <= 805)) || fail "LEVEL 1 not centred: left $left width $width"
+    expect_gt "$(count_colour "$WORK/briefing.png" 56 247 689 23 FFFFFF)" 100 "paragraph on line 10"
+    xdotool key Escape
+    sleep 0.5
+    expect_state prelevel1
+    ;;
+
+  koniec)
+    start_xvfb
+    start_game
+    to_menu
+    xdotool mousemove 640 535 click 1
+    status=0
+    wait "$GAME_PID" || status=$?
+    GAME_PID=
+    expect_eq "$status" 0 "exit status"
+    expect_trace "exit 0"
+    ;;
+
+  missing-menu)
+    rm "$WORK/images/menu.jpg"
+    start_xvfb
+    start_game
+    xdotool key Return
+    expect_trace "message Cannot open file images/menu.jpg"
+    expect_state menu
+    shot "$WORK/missing-menu.png"
+    # The box is up; the splash stays behind it, the menu labels stay hidden.
+    [[ $(pixel "$WORK/missing-menu.png" 260 500) != 000000 ]] || fail "splash gone"
+    expect_eq "$(count_colour "$WORK/missing-menu.png" 0 500 800 60 FFFFFF)" 0 "menu labels hidden"
+    xdotool key Return
+    sleep 0.5
+    kill -0 "$GAME_PID" || fail "the game ended after the message"
+    # The intro timeout was stopped before the failing load: no second message.
+    [[ $(grep -c '^message' "$TRACE") == 1 ]] || fail "more than one message"
+    ;;
+
+  missing-back)
+    rm "$WORK/images/back.dxg"
+    start_xvfb
+    start_game
+    expect_trace "message Cannot open file images/back.dxg"
+    shot "$WORK/missing-back.png"
+    xdotool key Return
+    status=0
+    wait "$GAME_PID" || status=$?
+    GAME_PID=
+    expect_eq "$status" 1 "exit status after a start-up without sprites"
+    ;;
+
+  *)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"

@@ -55,5 +55,11 @@ check "bad colour" "1 bad.txt:1: bad colour '#00000'" "$rc $err"
 err=$("$tool" pack x.dxg nothere.png 2>&1 >/dev/null); rc=$?
 check "missing png" "1 Cannot open file nothere.png" "$rc $err"
 
+printf '../evil back.png 0 #000000\n' > evil.txt
+"$tool" pack evil.dxg -m evil.txt
+err=$("$tool" extract evil.dxg out 2>&1 >/dev/null); rc=$?
+check "name escaping the folder" "1 evil.dxg: picture name '../evil' is not a usable file name" "$rc $err"
+check "nothing written outside" "no" "$([ -e evil.png ] && echo yes || echo no)"
+
 [ $failures -eq 0 ] && echo "all dxgtool checks passed"
 exit $((failures > 0))

@@ -10,7 +10,7 @@ std::int64_t FramePacer::afterPresent(std::int64_t before, std::int64_t after) {
   }
   if (measured() && blocks_) return 0;
   // Pace on a fixed grid; after a stall, start again from now rather than catching up.
-  if (nextFrame_ == 0 || after - nextFrame_ > periodUs_) nextFrame_ = after;
+  if (nextFrame_ == 0 || after - nextFrame_ > periodUs_) nextFrame_ = before;
   nextFrame_ += periodUs_;
   return nextFrame_ > after ? nextFrame_ - after : 0;
 }

@@ -108,5 +108,17 @@ ink_box() {
   echo "$(($2 + ${off#+})) ${geometry##* }"
 }
 
+# shot_until FILE X Y W H RRGGBB MIN: takes screenshots until more than MIN pixels of the
+# rectangle have the colour (for up to 5 s), for changes that leave no trace line.
+shot_until() {
+  local f=$1 n
+  for _ in $(seq 25); do
+    shot "$f"
+    n=$(count_colour "$f" "$2" "$3" "$4" "$5" "$6")
+    ((n > $7)) && return 0
+    sleep 0.2
+  done
+}
+
 expect_eq() { [[ $1 == "$2" ]] || fail "$3: got '$1', expected '$2'"; }
 expect_gt() { (($1 > $2)) || fail "$3: got $1, expected more than $2"; }

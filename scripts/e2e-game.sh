@@ -58,7 +58,7 @@ case $case_name in
     start_game
     to_menu
     xdotool mousemove 390 535
-    shot "$WORK/menu-heslo.png"
+    shot_until "$WORK/menu-heslo.png" 355 518 79 32 FFFF00 50
     # Menu picture at (0, 0) filling 800 x 600, nothing beyond it.
     [[ $(pixel "$WORK/menu-heslo.png" 400 100) != 000000 ]] || fail "menu picture missing"
     expect_eq "$(pixel "$WORK/menu-heslo.png" 900 300)" 000000 "black beside the menu"
@@ -77,7 +77,7 @@ case $case_name in
     to_menu
     xdotool mousemove 120 535 click 1
     expect_state prelevel1
-    shot "$WORK/briefing.png"
+    shot_until "$WORK/briefing.png" 56 247 689 23 FFFFFF 100
     # Memo rows are 23 pixels apart from y 40: "LEVEL 1 " is line 8, line 7 is empty.
     expect_eq "$(count_colour "$WORK/briefing.png" 56 178 689 23 FFFFFF)" 0 "line 7 empty"
     read -r left width < <(ink_box "$WORK/briefing.png" 56 201 689 23)

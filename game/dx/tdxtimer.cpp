@@ -1,6 +1,4 @@
-// Part of the game's core library. The draw layer's build collects every .cpp of this folder
-// too, so the body is compiled only where the core defines CINEGARD_CORE.
-#ifdef CINEGARD_CORE
+// Compiled into the game's core library (cinegard_core), not the draw layer.
 #include "tdxtimer.h"
 
 namespace dx {
@@ -17,4 +15,3 @@ void TDXTimer::Tick(std::int64_t now) {
 }
 
 }  // namespace dx
-#endif

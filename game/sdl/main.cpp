@@ -13,7 +13,7 @@
 #include "sdl_host.h"
 
 int main(int argc, char** argv) {
-  SdlOptions options;
+  SdlOptions options;  // notes the start time first
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) {
       options.windowed = true;

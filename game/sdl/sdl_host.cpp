@@ -22,7 +22,7 @@ void setColor(SDL_Renderer* r, ui::TColor c) {
 
 }  // namespace
 
-SdlHost::SdlHost(const SdlOptions& options) : options_(options) {
+SdlHost::SdlHost(const SdlOptions& options) : options_(options), start_(options.started) {
   if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "a");
 }
 

@@ -18,6 +18,8 @@ struct SdlOptions {
   std::string traceFile;   // CINEGARD_TRACE
   bool fixedSeed = false;  // CINEGARD_SEED
   std::uint32_t seed = 0;
+  // When main() began; the trace's times count from here.
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 class SdlHost : public Host {
@@ -71,7 +73,7 @@ class SdlHost : public Host {
   FontCache fonts_;
   FramePacer pacer_{60};
   std::FILE* traceFile_ = nullptr;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point start_;
   bool firstPresentTraced_ = false;
   int presents_ = 0;
   bool closing_ = false;

@@ -125,7 +125,8 @@ case $case_name in
     start_game
     expect_trace "message Cannot open file images/back.dxg"
     shot "$WORK/missing-back.png"
-    xdotool key Return
+    # The box is centred on the 800 x 600 layout; its OK button lies at (360..440, 326..352).
+    xdotool mousemove 400 339 click 1
     status=0
     wait "$GAME_PID" || status=$?
     GAME_PID=

@@ -31,8 +31,15 @@ std::string FontCache::findFontFile(const std::string& family, bool bold) {
   return file;
 }
 
+void FontCache::clearTexts() {
+  for (auto& [key, r] : texts_) {
+    if (r.texture) SDL_DestroyTexture(r.texture);
+  }
+  texts_.clear();
+}
+
 FontCache::~FontCache() {
-  for (auto& [key, r] : texts_) SDL_DestroyTexture(r.texture);
+  clearTexts();
   for (auto& [key, f] : fonts_) {
     if (f) TTF_CloseFont(f);
   }
@@ -81,10 +88,7 @@ SDL_Texture* FontCache::text(SDL_Renderer* renderer, const std::string& text, co
       }
     }
     // Keep the cache small: the game shows few distinct texts at a time.
-    if (texts_.size() > 512) {
-      for (auto& [k, old] : texts_) SDL_DestroyTexture(old.texture);
-      texts_.clear();
-    }
+    if (texts_.size() > 512) clearTexts();
     it = texts_.emplace(key, r).first;
   }
   *w = it->second.w;

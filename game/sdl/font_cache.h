@@ -23,6 +23,8 @@ class FontCache {
 
   // The font for a character height in pixels (ttf size = pixels). Null if no face was found.
   TTF_Font* font(const ui::TFont& f);
+  // Frees the rendered texts (before their renderer goes away).
+  void clearTexts();
   int textWidth(const std::string& text, const ui::TFont& f);
   int lineHeight(const ui::TFont& f);
   // A texture of the text in the font's colour, cached; null for empty text.

@@ -15,11 +15,6 @@ namespace {
 constexpr int kLayoutWidth = 800;
 constexpr int kLayoutHeight = 600;
 
-void setColor(SDL_Renderer* r, ui::TColor c) {
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
-                         static_cast<Uint8>(c), 255);
-}
-
 }  // namespace
 
 SdlHost::SdlHost(const SdlOptions& options) : options_(options), start_(options.started) {
@@ -27,9 +22,8 @@ SdlHost::SdlHost(const SdlOptions& options) : options_(options), start_(options.
 }
 
 SdlHost::~SdlHost() {
-  for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
-  if (imageTexture_) SDL_DestroyTexture(imageTexture_);
-  if (playfield_) SDL_DestroyTexture(playfield_);
+  painter_.reset();
+  fonts_.clearTexts();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (traceFile_) std::fclose(traceFile_);
@@ -60,9 +54,8 @@ bool SdlHost::open() {
     std::fprintf(stderr, "cinegard: cannot draw in the window: %s\n", SDL_GetError());
     return false;
   }
-  playfield_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 dx::kPlayfieldWidth, dx::kPlayfieldHeight);
-  if (!playfield_) {
+  painter_ = std::make_unique<Painter>(window_, renderer_, fonts_, *this);
+  if (!painter_->createPlayfield()) {
     std::fprintf(stderr, "cinegard: cannot create the playfield: %s\n", SDL_GetError());
     return false;
   }
@@ -160,7 +153,8 @@ void SdlHost::dispatch(const SDL_Event& e) {
       bool up = e.type == SDL_MOUSEBUTTONUP;
       if (box_) {
         SDL_Point p{pointerX_, pointerY_};
-        if (up && e.button.button == SDL_BUTTON_LEFT && SDL_PointInRect(&p, &okButton_)) {
+        SDL_Rect okRect = painter_->okButton();
+        if (up && e.button.button == SDL_BUTTON_LEFT && SDL_PointInRect(&p, &okRect)) {
           box_->closed = true;
         }
         return;
@@ -201,7 +195,7 @@ void SdlHost::dispatch(const SDL_Event& e) {
 }
 
 void SdlHost::presentFrame(const dx::Surface& surface) {
-  SDL_UpdateTexture(playfield_, nullptr, surface.data(), surface.width() * 4);
+  painter_->uploadPlayfield(surface);
   paint();
   present();
 }
@@ -221,101 +215,9 @@ void SdlHost::present() {
 }
 
 void SdlHost::paint() {
-  setColor(renderer_, form_ ? form_->Color : ui::clBlack);
-  SDL_RenderClear(renderer_);
-  if (form_) {
-    for (const ui::TControl* c : form_->Controls()) {
-      if (!c->Visible) continue;
-      if (auto* image = dynamic_cast<const ui::TImage*>(c)) drawImage(*image);
-      if (auto* label = dynamic_cast<const ui::TLabel*>(c)) drawLabel(*label);
-      if (auto* memo = dynamic_cast<const ui::TMemo*>(c)) drawMemo(*memo);
-      if (auto* draw = dynamic_cast<const dx::TDXDraw*>(c)) drawPlayfield(*draw);
-    }
-  }
-  if (box_) drawMessageBox();
-}
-
-void SdlHost::drawImage(const ui::TImage& image) {
-  const dx::Picture* picture = image.Picture();
-  if (!picture || picture->width <= 0) return;
-  if (picture != imagePicture_) {
-    if (imageTexture_) SDL_DestroyTexture(imageTexture_);
-    imageTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      picture->width, picture->height);
-    if (imageTexture_) {
-      SDL_UpdateTexture(imageTexture_, nullptr, picture->pixels.data(), picture->width * 4);
-    }
-    imagePicture_ = picture;
-  }
-  SDL_Rect dst{image.Left, image.Top, picture->width, picture->height};
-  if (imageTexture_) SDL_RenderCopy(renderer_, imageTexture_, nullptr, &dst);
-}
-
-void SdlHost::drawText(const std::string& text, const ui::TFont& font, int x, int y) {
-  int w = 0;
-  int h = 0;
-  if (SDL_Texture* t = fonts_.text(renderer_, text, font, &w, &h)) {
-    SDL_Rect dst{x, y, w, h};
-    SDL_RenderCopy(renderer_, t, nullptr, &dst);
-  }
-}
-
-void SdlHost::drawLabel(const ui::TLabel& label) {
-  SDL_Rect box{label.Left, label.Top, label.Width, label.Height};
-  if (!label.Transparent) {
-    setColor(renderer_, form_->Color);
-    SDL_RenderFillRect(renderer_, &box);
-  }
-  drawText(label.Caption, label.Font, label.Left, label.Top);
-}
-
-void SdlHost::drawMemo(const ui::TMemo& memo) {
-  SDL_Rect box{memo.Left, memo.Top, memo.Width, memo.Height};
-  setColor(renderer_, memo.Color);
-  SDL_RenderFillRect(renderer_, &box);
-  ui::MemoLayout layout = ui::layoutMemo(memo.Text(), memo.Width, memo.Font, *this);
-  SDL_RenderSetClipRect(renderer_, &box);
-  for (const ui::MemoRow& row : layout.rows) {
-    drawText(row.text, memo.Font, memo.Left + row.x, memo.Top + row.y);
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void SdlHost::drawPlayfield(const dx::TDXDraw& draw) {
-  SDL_Rect dst{draw.Left, draw.Top, dx::kPlayfieldWidth, dx::kPlayfieldHeight};
-  SDL_RenderCopy(renderer_, playfield_, nullptr, &dst);
-}
-
-void SdlHost::drawMessageBox() {
-  const ui::TFont captionFont{"Arial", 15, true, ui::clWhite};
-  const ui::TFont textFont{"Arial", 15, false, ui::clBlack};
-  int textW = fonts_.textWidth(box_->text, textFont);
-  int w = std::max(textW + 60, 260);
-  int h = 128;
-  int winW = 0;
-  int winH = 0;
-  SDL_GetWindowSize(window_, &winW, &winH);
-  int areaW = std::min(winW, kLayoutWidth);
-  int areaH = std::min(winH, kLayoutHeight);
-  SDL_Rect frame{(areaW - w) / 2, (areaH - h) / 2, w, h};
-  setColor(renderer_, 0x404040);
-  SDL_RenderFillRect(renderer_, &frame);
-  SDL_Rect body{frame.x + 1, frame.y + 1, w - 2, h - 2};
-  setColor(renderer_, 0xD4D0C8);
-  SDL_RenderFillRect(renderer_, &body);
-  SDL_Rect bar{body.x, body.y, body.w, 24};
-  setColor(renderer_, 0x0A246A);
-  SDL_RenderFillRect(renderer_, &bar);
-  drawText(box_->caption, captionFont, bar.x + 8, bar.y + 3);
-  drawText(box_->text, textFont, frame.x + (w - textW) / 2, bar.y + 44);
-  okButton_ = SDL_Rect{frame.x + (w - 80) / 2, frame.y + h - 38, 80, 26};
-  setColor(renderer_, 0x404040);
-  SDL_RenderDrawRect(renderer_, &okButton_);
-  SDL_Rect inner{okButton_.x + 1, okButton_.y + 1, okButton_.w - 2, okButton_.h - 2};
-  setColor(renderer_, 0xFFFFFF);
-  SDL_RenderDrawRect(renderer_, &inner);
-  int okW = fonts_.textWidth("OK", textFont);
-  drawText("OK", textFont, okButton_.x + (80 - okW) / 2, okButton_.y + 4);
+  MessageBoxView view;
+  if (box_) view = MessageBoxView{box_->caption, box_->text};
+  painter_->paint(form_, box_ ? &view : nullptr);
 }
 
 void SdlHost::showMessage(const std::string& caption, const std::string& text) {
@@ -408,31 +310,6 @@ int SdlHost::lineHeight(const ui::TFont& font) {
 }
 
 void SdlHost::updateCursor() {
-  ui::TCursor id = ui::crDefault;
-  if (form_ && !box_) id = form_->CursorAt(pointerX_, pointerY_);
-  auto it = cursors_.find(id);
-  if (it == cursors_.end()) {
-    SDL_Cursor* cursor = nullptr;
-    auto own = form_ ? form_->Screen.Cursors.find(id) : decltype(form_->Screen.Cursors.end()){};
-    if (form_ && own != form_->Screen.Cursors.end()) {
-      const ui::CursorImage& img = own->second;
-      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-          const_cast<std::uint32_t*>(img.pixels.data()), img.width, img.height, 32, img.width * 4,
-          SDL_PIXELFORMAT_ARGB8888);
-      if (s) {
-        cursor = SDL_CreateColorCursor(s, img.hotX, img.hotY);
-        SDL_FreeSurface(s);
-      }
-    } else {
-      SDL_SystemCursor sys = id == ui::crHandPoint ? SDL_SYSTEM_CURSOR_HAND
-                             : id == ui::crHSplit  ? SDL_SYSTEM_CURSOR_SIZEWE
-                                                   : SDL_SYSTEM_CURSOR_ARROW;
-      cursor = SDL_CreateSystemCursor(sys);
-    }
-    it = cursors_.emplace(id, cursor).first;
-  }
-  if (it->second && it->second != shownCursor_) {
-    SDL_SetCursor(it->second);
-    shownCursor_ = it->second;
-  }
+  if (!form_) return;
+  cursors_.show(form_->Screen, box_ ? ui::crDefault : form_->CursorAt(pointerX_, pointerY_));
 }

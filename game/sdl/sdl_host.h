@@ -5,13 +5,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
+#include <memory>
 #include <string>
 
 #include "Unit1.h"
+#include "cursors.h"
 #include "font_cache.h"
 #include "frame_pacer.h"
 #include "host.h"
+#include "painter.h"
 
 struct SdlOptions {
   bool windowed = false;   // an 800 x 600 window instead of a borderless one covering the screen
@@ -55,22 +57,15 @@ class SdlHost : public Host {
   void paint();
   void present();
   void updateCursor();
-  void drawText(const std::string& text, const ui::TFont& font, int x, int y);
-  void drawImage(const ui::TImage& image);
-  void drawLabel(const ui::TLabel& label);
-  void drawMemo(const ui::TMemo& memo);
-  void drawPlayfield(const dx::TDXDraw& draw);
-  void drawMessageBox();
   // Runs window timers and repaints while a modal box is open; returns when it closes.
   void modalLoop();
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* playfield_ = nullptr;
-  SDL_Texture* imageTexture_ = nullptr;
-  const dx::Picture* imagePicture_ = nullptr;
   FontCache fonts_;
+  std::unique_ptr<Painter> painter_;
+  CursorSet cursors_;
   FramePacer pacer_{60};
   std::FILE* traceFile_ = nullptr;
   std::chrono::steady_clock::time_point start_;
@@ -80,8 +75,6 @@ class SdlHost : public Host {
   bool dirty_ = true;
   int pointerX_ = 0;
   int pointerY_ = 0;
-  std::map<ui::TCursor, SDL_Cursor*> cursors_;
-  SDL_Cursor* shownCursor_ = nullptr;
 
   ui::TApplication* app_ = nullptr;
   TForm1* form_ = nullptr;
@@ -93,5 +86,4 @@ class SdlHost : public Host {
     bool closed = false;
   };
   MessageBox* box_ = nullptr;
-  SDL_Rect okButton_{0, 0, 0, 0};
 };

@@ -1,0 +1,132 @@
+#include "painter.h"
+
+#include <algorithm>
+
+#include "ui/memo_layout.h"
+
+namespace {
+
+// The layout's own size; a message box is centred on it.
+constexpr int kLayoutWidth = 800;
+constexpr int kLayoutHeight = 600;
+
+void setColor(SDL_Renderer* r, ui::TColor c) {
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                         static_cast<Uint8>(c), 255);
+}
+
+}  // namespace
+
+Painter::~Painter() {
+  if (imageTexture_) SDL_DestroyTexture(imageTexture_);
+  if (playfield_) SDL_DestroyTexture(playfield_);
+}
+
+bool Painter::createPlayfield() {
+  playfield_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 dx::kPlayfieldWidth, dx::kPlayfieldHeight);
+  return playfield_ != nullptr;
+}
+
+void Painter::uploadPlayfield(const dx::Surface& surface) {
+  if (playfield_) SDL_UpdateTexture(playfield_, nullptr, surface.data(), surface.width() * 4);
+}
+
+void Painter::paint(const ui::TForm* form, const MessageBoxView* box) {
+  const ui::TColor background = form ? form->Color : ui::clBlack;
+  setColor(renderer_, background);
+  SDL_RenderClear(renderer_);
+  if (form) {
+    for (const ui::TControl* c : form->Controls()) {
+      if (!c->Visible) continue;
+      if (auto* image = dynamic_cast<const ui::TImage*>(c)) drawImage(*image);
+      if (auto* label = dynamic_cast<const ui::TLabel*>(c)) drawLabel(*label, background);
+      if (auto* memo = dynamic_cast<const ui::TMemo*>(c)) drawMemo(*memo);
+      if (auto* draw = dynamic_cast<const dx::TDXDraw*>(c)) drawPlayfield(*draw);
+    }
+  }
+  if (box) drawMessageBox(*box);
+}
+
+void Painter::drawImage(const ui::TImage& image) {
+  const dx::Picture* picture = image.Picture();
+  if (!picture || picture->width <= 0) return;
+  if (picture != imagePicture_) {
+    if (imageTexture_) SDL_DestroyTexture(imageTexture_);
+    imageTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      picture->width, picture->height);
+    if (imageTexture_) {
+      SDL_UpdateTexture(imageTexture_, nullptr, picture->pixels.data(), picture->width * 4);
+    }
+    imagePicture_ = picture;
+  }
+  SDL_Rect dst{image.Left, image.Top, picture->width, picture->height};
+  if (imageTexture_) SDL_RenderCopy(renderer_, imageTexture_, nullptr, &dst);
+}
+
+void Painter::drawText(const std::string& text, const ui::TFont& font, int x, int y) {
+  int w = 0;
+  int h = 0;
+  if (SDL_Texture* t = fonts_.text(renderer_, text, font, &w, &h)) {
+    SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+  }
+}
+
+void Painter::drawLabel(const ui::TLabel& label, ui::TColor background) {
+  SDL_Rect box{label.Left, label.Top, label.Width, label.Height};
+  if (!label.Transparent) {
+    setColor(renderer_, background);
+    SDL_RenderFillRect(renderer_, &box);
+  }
+  drawText(label.Caption, label.Font, label.Left, label.Top);
+}
+
+void Painter::drawMemo(const ui::TMemo& memo) {
+  SDL_Rect box{memo.Left, memo.Top, memo.Width, memo.Height};
+  setColor(renderer_, memo.Color);
+  SDL_RenderFillRect(renderer_, &box);
+  ui::MemoLayout layout = ui::layoutMemo(memo.Text(), memo.Width, memo.Font, measurer_);
+  SDL_RenderSetClipRect(renderer_, &box);
+  for (const ui::MemoRow& row : layout.rows) {
+    drawText(row.text, memo.Font, memo.Left + row.x, memo.Top + row.y);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::drawPlayfield(const dx::TDXDraw& draw) {
+  SDL_Rect dst{draw.Left, draw.Top, dx::kPlayfieldWidth, dx::kPlayfieldHeight};
+  if (playfield_) SDL_RenderCopy(renderer_, playfield_, nullptr, &dst);
+}
+
+void Painter::drawMessageBox(const MessageBoxView& box) {
+  const ui::TFont captionFont{"Arial", 15, true, ui::clWhite};
+  const ui::TFont textFont{"Arial", 15, false, ui::clBlack};
+  int textW = fonts_.textWidth(box.text, textFont);
+  int w = std::max(textW + 60, 260);
+  int h = 128;
+  int winW = 0;
+  int winH = 0;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  int areaW = std::min(winW, kLayoutWidth);
+  int areaH = std::min(winH, kLayoutHeight);
+  SDL_Rect frame{(areaW - w) / 2, (areaH - h) / 2, w, h};
+  setColor(renderer_, 0x404040);
+  SDL_RenderFillRect(renderer_, &frame);
+  SDL_Rect body{frame.x + 1, frame.y + 1, w - 2, h - 2};
+  setColor(renderer_, 0xD4D0C8);
+  SDL_RenderFillRect(renderer_, &body);
+  SDL_Rect bar{body.x, body.y, body.w, 24};
+  setColor(renderer_, 0x0A246A);
+  SDL_RenderFillRect(renderer_, &bar);
+  drawText(box.caption, captionFont, bar.x + 8, bar.y + 3);
+  drawText(box.text, textFont, frame.x + (w - textW) / 2, bar.y + 44);
+  okButton_ = SDL_Rect{frame.x + (w - 80) / 2, frame.y + h - 38, 80, 26};
+  setColor(renderer_, 0x404040);
+  SDL_RenderDrawRect(renderer_, &okButton_);
+  SDL_Rect inner{okButton_.x + 1, okButton_.y + 1, okButton_.w - 2, okButton_.h - 2};
+  setColor(renderer_, 0xFFFFFF);
+  SDL_RenderDrawRect(renderer_, &inner);
+  int okW = fonts_.textWidth("OK", textFont);
+  drawText("OK", textFont, okButton_.x + (80 - okW) / 2, okButton_.y + 4);
+}

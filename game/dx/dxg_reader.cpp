@@ -1,14 +1,13 @@
 #include <zlib.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <unordered_set>
 
 #include "byte_reader.h"
 #include "dxg_file.h"
 #include "errors.h"
+#include "file_bytes.h"
 
 namespace dx {
 
@@ -131,11 +130,7 @@ std::vector<Picture> readDxg(const std::uint8_t* data, std::size_t size,
 }
 
 std::vector<Picture> readDxgFile(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) throw EFOpenError(fileName);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-  if (file.bad()) throw EFOpenError(fileName);
+  const std::vector<std::uint8_t> bytes = readFileBytes(fileName);
   return readDxg(bytes.data(), bytes.size(), fileName);
 }
 

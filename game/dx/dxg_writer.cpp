@@ -1,10 +1,10 @@
 #include <zlib.h>
 
-#include <fstream>
 #include <unordered_set>
 
 #include "dxg_file.h"
 #include "errors.h"
+#include "file_bytes.h"
 
 namespace dx {
 
@@ -73,13 +73,7 @@ std::vector<std::uint8_t> writeDxg(const std::vector<Picture>& pictures) {
 }
 
 void writeDxgFile(const std::string& fileName, const std::vector<Picture>& pictures) {
-  const std::vector<std::uint8_t> bytes = writeDxg(pictures);
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw EFOpenError(fileName);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw EFOpenError(fileName);
+  writeFileBytes(fileName, writeDxg(pictures));
 }
 
 }  // namespace dx

@@ -1,41 +1,19 @@
 #include "jpeg_reader.h"
 
-// libjpeg's header needs size_t and FILE declared first.
-#include <cstdio>
-// clang-format off
-#include <jpeglib.h>
-// clang-format on
-
-#include <csetjmp>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "../dx/errors.h"
+#include "../dx/file_bytes.h"
+#include "jpeg_error.h"
 
 namespace dx {
 
 namespace {
 
-// libjpeg reports errors through error_exit, which must not return. We jump back to the
-// decoding function, which then cleans up and throws. No C++ object with a destructor lives in
-// the frames the jump skips: they are all libjpeg's own C frames.
-struct ErrorManager {
-  jpeg_error_mgr pub;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-void onError(j_common_ptr info) {
-  auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-  (*info->err->format_message)(info, manager->message);
-  std::longjmp(manager->jump, 1);
-}
-
 // Warnings (premature end of data, corrupt data skipped) mean the picture is damaged: treat them
 // as errors. Trace messages (level > 0) are ignored.
 void onMessage(j_common_ptr info, int level) {
-  if (level < 0) onError(info);
+  if (level < 0) jpegOnError(info);
 }
 
 Pixel fromCmyk(int c, int m, int y, int k, bool inverted) {
@@ -52,11 +30,11 @@ Pixel fromCmyk(int c, int m, int y, int k, bool inverted) {
 
 // Decodes into picture; returns false with manager.message set on failure. The buffers live in
 // the caller, so the jump back to setjmp skips no destructor and leaves them in a known state.
-bool decodeInto(const std::uint8_t* data, std::size_t size, Picture& picture, ErrorManager& manager,
-                std::vector<JSAMPLE>& line) {
+bool decodeInto(const std::uint8_t* data, std::size_t size, Picture& picture,
+                JpegErrorManager& manager, std::vector<JSAMPLE>& line) {
   jpeg_decompress_struct info;
   info.err = jpeg_std_error(&manager.pub);
-  manager.pub.error_exit = onError;
+  manager.pub.error_exit = jpegOnError;
   manager.pub.emit_message = onMessage;
   manager.message[0] = '\0';
 
@@ -109,7 +87,7 @@ bool decodeInto(const std::uint8_t* data, std::size_t size, Picture& picture, Er
 Picture decodeJpeg(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
   if (size == 0) throw EInvalidImage(fileName + ": empty file");
   Picture picture;
-  ErrorManager manager;
+  JpegErrorManager manager;
   std::vector<JSAMPLE> line;
   if (!decodeInto(data, size, picture, manager, line))
     throw EInvalidImage(fileName + ": " + manager.message);
@@ -118,11 +96,7 @@ Picture decodeJpeg(const std::uint8_t* data, std::size_t size, const std::string
 }
 
 Picture loadJpeg(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) throw EFOpenError(fileName);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-  if (file.bad()) throw EFOpenError(fileName);
+  const std::vector<std::uint8_t> bytes = readFileBytes(fileName);
   return decodeJpeg(bytes.data(), bytes.size(), fileName);
 }
 

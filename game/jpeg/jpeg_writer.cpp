@@ -1,39 +1,22 @@
 #include "jpeg_writer.h"
 
-#include <cstdio>
-// clang-format off
-#include <jpeglib.h>
-// clang-format on
-
 #include <algorithm>
-#include <csetjmp>
 #include <cstdlib>
-#include <fstream>
 
 #include "../dx/errors.h"
+#include "../dx/file_bytes.h"
+#include "jpeg_error.h"
 
 namespace dx {
 
 namespace {
 
-struct ErrorManager {
-  jpeg_error_mgr pub;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-void onError(j_common_ptr info) {
-  auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-  (*info->err->format_message)(info, manager->message);
-  std::longjmp(manager->jump, 1);
-}
-
 // Buffers live in the caller so the jump back skips no destructor.
-bool encodeInto(const Picture& picture, int quality, ErrorManager& manager,
+bool encodeInto(const Picture& picture, int quality, JpegErrorManager& manager,
                 std::vector<JSAMPLE>& line, unsigned char*& buffer, unsigned long& bufferSize) {
   jpeg_compress_struct info;
   info.err = jpeg_std_error(&manager.pub);
-  manager.pub.error_exit = onError;
+  manager.pub.error_exit = jpegOnError;
   if (setjmp(manager.jump) != 0) {
     jpeg_destroy_compress(&info);
     return false;
@@ -70,7 +53,7 @@ std::vector<std::uint8_t> encodeJpeg(const Picture& picture, int quality) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height)
     throw EInvalidImage("cannot encode picture '" + picture.name + "': no pixels");
-  ErrorManager manager;
+  JpegErrorManager manager;
   std::vector<JSAMPLE> line;
   unsigned char* buffer = nullptr;
   unsigned long bufferSize = 0;
@@ -83,13 +66,7 @@ std::vector<std::uint8_t> encodeJpeg(const Picture& picture, int quality) {
 }
 
 void saveJpeg(const Picture& picture, const std::string& fileName, int quality) {
-  const std::vector<std::uint8_t> bytes = encodeJpeg(picture, quality);
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw EFOpenError(fileName);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw EFOpenError(fileName);
+  writeFileBytes(fileName, encodeJpeg(picture, quality));
 }
 
 }  // namespace dx

@@ -1,6 +1,7 @@
 #include "painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/memo_layout.h"
 
@@ -49,16 +50,17 @@ void Painter::paint(const ui::TForm* form, const MessageBoxView* box) {
 }
 
 void Painter::drawImage(const ui::TImage& image) {
-  const dx::Picture* picture = image.Picture();
+  std::shared_ptr<const dx::Picture> shared = image.SharedPicture();
+  const dx::Picture* picture = shared.get();
   if (!picture || picture->width <= 0) return;
-  if (picture != imagePicture_) {
+  if (shared != imagePicture_) {
     if (imageTexture_) SDL_DestroyTexture(imageTexture_);
     imageTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       picture->width, picture->height);
     if (imageTexture_) {
       SDL_UpdateTexture(imageTexture_, nullptr, picture->pixels.data(), picture->width * 4);
     }
-    imagePicture_ = picture;
+    imagePicture_ = std::move(shared);
   }
   SDL_Rect dst{image.Left, image.Top, picture->width, picture->height};
   if (imageTexture_) SDL_RenderCopy(renderer_, imageTexture_, nullptr, &dst);

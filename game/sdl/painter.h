@@ -3,6 +3,7 @@
 // (pictures, labels, the memo, the playfield surface) and an open message box on top.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "dx/surface.h"
@@ -51,6 +52,7 @@ class Painter {
   ui::TextMeasurer& measurer_;
   SDL_Texture* playfield_ = nullptr;
   SDL_Texture* imageTexture_ = nullptr;
-  const dx::Picture* imagePicture_ = nullptr;
+  // The picture imageTexture_ was made from, held so that no new picture can reuse its address.
+  std::shared_ptr<const dx::Picture> imagePicture_;
   SDL_Rect okButton_{0, 0, 0, 0};
 };

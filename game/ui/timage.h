@@ -27,6 +27,8 @@ class TImage : public TControl {
 
   // The picture shown, or null while empty.
   const dx::Picture* Picture() const { return picture_.get(); }
+  // The same, shared: a holder keeps the picture (and its address) alive.
+  std::shared_ptr<const dx::Picture> SharedPicture() const { return picture_; }
   // The file the picture came from ("" while empty).
   const std::string& FileName() const { return fileName_; }
 

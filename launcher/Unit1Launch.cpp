@@ -10,6 +10,21 @@ constexpr char kModePrefix[] = "MODSET=";
 constexpr size_t kModePrefixLength = 7;
 constexpr size_t kModeValueLength = 99;
 
+// Holds stop signals for its lifetime, so that none can end the launcher between a size switch
+// and the switch back.
+class StopSignalHold {
+ public:
+  explicit StopSignalHold(ProcessStarter& processes) : processes_(processes) {
+    processes_.holdStopSignals();
+  }
+  ~StopSignalHold() { processes_.releaseStopSignals(); }
+  StopSignalHold(const StopSignalHold&) = delete;
+  StopSignalHold& operator=(const StopSignalHold&) = delete;
+
+ private:
+  ProcessStarter& processes_;
+};
+
 }  // namespace
 
 bool TMainForm::runAndWait(const std::vector<std::string>& argv) {
@@ -43,6 +58,7 @@ void TMainForm::FormCreate() {
 
   if (!modeValue.empty()) {
     const std::string savedMode = currentModeText();
+    const StopSignalHold hold(services_.processes);
     setMode(modeValue);
     if (!programText.empty()) {
       runAndWait(argv);

@@ -17,6 +17,11 @@ struct WaitOutcome {
 class ProcessStarter {
  public:
   virtual ~ProcessStarter() = default;
+  // Holds stop signals from now until releaseStopSignals(): one that arrives outside a wait takes
+  // effect only at the release, while one that arrives during startAndWait is passed on to the
+  // program as usual. Used from a size switch to the switch back.
+  virtual void holdStopSignals() = 0;
+  virtual void releaseStopSignals() = 0;
   // Starts the program and blocks until it has ended.
   virtual WaitOutcome startAndWait(const std::vector<std::string>& argv) = 0;
   // Starts the program detached, without waiting and without leaving a zombie; failures are not

@@ -39,33 +39,60 @@ pid_t waitForExit(pid_t pid, int* status) {
   return r;
 }
 
+sigset_t stopSignalSet() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (int s : kStopSignals) sigaddset(&stops, s);
+  return stops;
+}
+
 }  // namespace
+
+void PosixProcessStarter::holdStopSignals() {
+  const sigset_t stops = stopSignalSet();
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &stops, &before);
+  if (holdDepth_++ == 0) maskBeforeHold_ = before;
+}
+
+void PosixProcessStarter::releaseStopSignals() {
+  if (holdDepth_ == 0 || --holdDepth_ > 0) return;
+  // A stop signal held meanwhile takes its usual effect now.
+  sigprocmask(SIG_SETMASK, &maskBeforeHold_, nullptr);
+}
 
 WaitOutcome PosixProcessStarter::startAndWait(const std::vector<std::string>& argv) {
   WaitOutcome outcome;
   if (argv.empty() || argv[0].empty()) return outcome;
 
   // Hold the stop signals until the child's id is known, so none is lost between spawn and wait.
-  sigset_t stops;
-  sigemptyset(&stops);
-  for (int s : kStopSignals) sigaddset(&stops, s);
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &stops, &oldMask);
+  const sigset_t stops = stopSignalSet();
+  sigset_t callerMask;
+  sigprocmask(SIG_BLOCK, &stops, &callerMask);
+  // The program gets the mask the launcher had before any hold.
+  const sigset_t programMask = holdDepth_ > 0 ? maskBeforeHold_ : callerMask;
 
+  // Signals the launcher was told to ignore (nohup) stay ignored, and are neither caught nor
+  // passed on. Caught ones fall back to their default action in the program on exec.
   struct sigaction forward {};
   forward.sa_handler = forwardToChild;
   sigemptyset(&forward.sa_mask);
   forward.sa_flags = 0;  // no SA_RESTART: waitpid returns EINTR and is called again
   struct sigaction oldActions[3];
-  for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &forward, &oldActions[i]);
+  sigset_t caught;
+  sigemptyset(&caught);
+  for (int i = 0; i < 3; ++i) {
+    sigaction(kStopSignals[i], nullptr, &oldActions[i]);
+    if (oldActions[i].sa_handler == SIG_IGN) continue;
+    sigaction(kStopSignals[i], &forward, nullptr);
+    sigaddset(&caught, kStopSignals[i]);
+  }
   caughtSignal = 0;
 
-  // The program starts with the launcher's original mask and default stop signal actions.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
-  posix_spawnattr_setsigmask(&attr, &oldMask);
-  posix_spawnattr_setsigdefault(&attr, &stops);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setsigmask(&attr, &programMask);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
   std::vector<char*> args = cArgv(argv);
   pid_t pid = 0;
   const int rc = posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
@@ -75,14 +102,26 @@ WaitOutcome PosixProcessStarter::startAndWait(const std::vector<std::string>& ar
     childPid = pid;
     outcome.started = true;
   }
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);  // held signals arrive now and are passed on
+  // The caught signals are open during the wait, even under a hold: one held until now arrives
+  // here and is passed on.
+  sigset_t waitMask = callerMask;
+  for (int s : kStopSignals) {
+    if (sigismember(&caught, s)) sigdelset(&waitMask, s);
+  }
+  sigprocmask(SIG_SETMASK, &waitMask, nullptr);
   if (rc == 0) {
     int status = 0;
     waitForExit(pid, &status);
   }
+  // Block again before the child's id is dropped and the old actions return; a signal from now
+  // on waits for the caller's mask.
+  sigprocmask(SIG_BLOCK, &stops, nullptr);
   childPid = 0;
-  for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &oldActions[i], nullptr);
+  for (int i = 0; i < 3; ++i) {
+    if (sigismember(&caught, kStopSignals[i])) sigaction(kStopSignals[i], &oldActions[i], nullptr);
+  }
   outcome.forwardedSignal = caughtSignal;
+  sigprocmask(SIG_SETMASK, &callerMask, nullptr);
   return outcome;
 }
 

@@ -49,8 +49,13 @@ class RecordingStarter : public ProcessStarter {
   std::vector<Start> starts;
   bool canStart = true;
   int signalDuringWait = 0;
+  // "hold", "wait", "release", each with the number of display calls made before it.
+  std::vector<std::string> events;
 
+  void holdStopSignals() override { event("hold"); }
+  void releaseStopSignals() override { event("release"); }
   WaitOutcome startAndWait(const std::vector<std::string>& argv) override {
+    event("wait");
     starts.push_back({argv, true, modeText(display_.desktop)});
     return {canStart, canStart ? signalDuringWait : 0};
   }
@@ -59,6 +64,9 @@ class RecordingStarter : public ProcessStarter {
   }
 
  private:
+  void event(const std::string& name) {
+    events.push_back(name + " after " + std::to_string(display_.calls.size()));
+  }
   ScriptedDisplay& display_;
 };
 

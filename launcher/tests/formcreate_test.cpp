@@ -226,5 +226,29 @@ TEST(FormCreate, StopSignalDuringTheWaitSwitchesBackAndThenEndsWithTheSignal) {
   EXPECT_EQ(form.exitSignal(), 15);
 }
 
+TEST(FormCreate, StopSignalsAreHeldFromTheSwitchToTheSwitchBack) {
+  struct Case {
+    V params;
+    V events;
+  };
+  const Case cases[] = {
+      {{"MODSET=800x600", kGame}, {"hold after 0", "wait after 2", "release after 4"}},
+      {{"MODSET=800x600"}, {"hold after 0", "release after 2"}},
+      // The conversion error leaves before any display call; the hold still ends.
+      {{"MODSET=800xabc", kGame}, {"hold after 0", "release after 0"}},
+      {{kGame}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.params.front());
+    Rig rig;
+    rig.display.modes = {{800, 600}, {1024, 768}};
+    V params{"/opt/modset/Modset"};
+    params.insert(params.end(), c.params.begin(), c.params.end());
+    auto form = rig.makeForm(params);
+    createMainForm(form, rig.messages);
+    EXPECT_EQ(rig.processes.events, c.events);
+  }
+}
+
 }  // namespace
 }  // namespace modset::testing

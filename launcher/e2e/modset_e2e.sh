@@ -145,7 +145,8 @@ case "$case_name" in
     wait_window "Modset - Set Resolution" >/dev/null
     sleep 0.3
     click_at $((278 + 212 + 42)) $((126 + 44 + 10))
-    click_at $((278 + 148 + 10)) $((126 + 108 + 6))
+    # The end of the host name, past the label's designed 83 pixels, is part of the link.
+    click_at $((278 + 148 + 110)) $((126 + 108 + 6))
     n=0; until [ "$(wc -l < "$E2E_TMP/opened" 2>/dev/null || echo 0)" -ge 2 ]; do
       sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "opened: $(cat "$E2E_TMP/opened" 2>/dev/null)"
     done

@@ -77,6 +77,11 @@ MainWindow::MainWindow() : Fl_Window(278, 126, 313, 123, "Modset - Set Resolutio
   Label1->labelsize(kDialogFontSize);
   Label1->labelcolor(kBlue);
   Label1->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_TOP);
+  // As wide as its text (at least as designed), so the whole host name is the link.
+  int textW = 0;
+  int textH = 0;
+  Label1->measure_label(textW, textH);
+  if (textW > Label1->w()) Label1->size(textW, Label1->h());
 
   Label2 = new Fl_Box(12, 108, 128, 13, "Quorvane Corp.");
   Label2->labelfont(kTahomaBold);

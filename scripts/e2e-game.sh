@@ -119,6 +119,25 @@ case $case_name in
     [[ $(grep -c '^message' "$TRACE") == 1 ]] || fail "more than one message"
     ;;
 
+  activate-during-box)
+    # Switching away and back while an error box is open redraws the playfield all the same.
+    rm "$WORK/images/menu.jpg"
+    start_xvfb
+    start_game
+    xdotool key Return
+    expect_trace "message Cannot open file images/menu.jpg"
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    wid=$(xdotool search --name '^Form1$' | head -n1)
+    xdotool windowfocus --sync "$root"
+    sleep 0.3
+    xdotool windowfocus --sync "$wid"
+    for _ in $(seq 100); do
+      sed -n '/^message/,$p' "$TRACE" | grep -q '^activate' && break
+      sleep 0.05
+    done
+    sed -n '/^message/,$p' "$TRACE" | grep -q '^activate' || fail "no activation while the box is open"
+    ;;
+
   missing-back)
     rm "$WORK/images/back.dxg"
     start_xvfb

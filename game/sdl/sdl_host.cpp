@@ -130,7 +130,9 @@ void SdlHost::dispatch(const SDL_Event& e) {
       closing_ = true;
       return;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !box_) {
+      // The program becomes active again also while a message box is open.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        trace("activate");
         app_->UpdateClock();
         app_->Activate();
       }

@@ -96,6 +96,10 @@ int SdlHost::run(ui::TApplication& app, TForm1& form) {
     if (app.FireDueTimers() > 0) dirty_ = true;
     if (closing_ || app.Terminated()) break;
     if (app.IdleWanted()) {
+      // The idle tick runs only while no input waits; input that came in while the timers ran
+      // goes first.
+      SDL_PumpEvents();
+      if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
       int before = presents_;
       app.Idle();
       // An idle tick that drew nothing still waits for the next frame: no spinning.

@@ -25,10 +25,10 @@ void TMainForm::cmdHelpClick() {
 }
 
 void TMainForm::Label1Click() {
-  if (!services_.shell.openWebAddress(std::string("http://") + kWebHost)) {
-    services_.messages.showMessage(std::string("Could not open Quorvane Corp web site ") +
-                                   kWebHost);
-  }
+  MessageBoxes& messages = services_.messages;
+  services_.shell.openWebAddress(std::string("http://") + kWebHost, [&messages] {
+    messages.showMessage(std::string("Could not open Quorvane Corp web site ") + kWebHost);
+  });
 }
 
 void TMainForm::cmdCloseClick() {

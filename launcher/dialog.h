@@ -2,6 +2,7 @@
 // desktop's openers.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace modset {
@@ -33,8 +34,9 @@ class DesktopShell {
   virtual bool fileExists(const std::string& path) = 0;
   // Opens a text file in the desktop's viewer without waiting; failures are not reported.
   virtual void openTextFile(const std::string& path) = 0;
-  // Opens a web address; false when the opener could not start or reported failure.
-  virtual bool openWebAddress(const std::string& url) = 0;
+  // Opens a web address without waiting for the opener, which may stay until the browser ends.
+  // failed runs later, from the event loop, when the opener could not start or reported failure.
+  virtual void openWebAddress(const std::string& url, std::function<void()> failed) = 0;
 };
 
 }  // namespace modset

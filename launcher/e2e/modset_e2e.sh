@@ -164,6 +164,28 @@ case "$case_name" in
     click_at $((278 + 148 + 10)) $((126 + 108 + 6))
     wait_window Modset >/dev/null
     ;;
+  web_link_does_not_block)
+    # A browser that stays in the foreground (xdg-open waits for it): the dialog keeps working.
+    slow="$E2E_TMP/slow-browser"
+    printf '#!/bin/sh\nsleep 4\necho browser >> "%s"\n' "$E2E_TMP/opened" > "$slow"
+    chmod +x "$slow"
+    mkdir -p "$E2E_TMP/t"
+    cp "$MODSET_BIN" "$E2E_TMP/t/Modset"
+    BROWSER="$slow" "$E2E_TMP/t/Modset" & MODSET_PID=$!
+    wait_window "Modset - Set Resolution" >/dev/null
+    sleep 0.3
+    click_at $((278 + 148 + 10)) $((126 + 108 + 6))
+    # Help without its text file shows its box at once, while the browser still runs.
+    click_at $((278 + 212 + 42)) $((126 + 44 + 10))
+    box=$(wait_window Modset)
+    [ ! -e "$E2E_TMP/opened" ] || fail "the dialog waited for the browser"
+    click_ok "$box"
+    # The browser's later success shows nothing; a zombie is not left behind.
+    n=0; until [ -e "$E2E_TMP/opened" ]; do sleep 0.1; n=$((n + 1)); [ $n -lt 100 ] || fail "browser never ran"; done
+    sleep 0.5
+    ! xdotool search --name '^Modset$' >/dev/null 2>&1 || fail "a message box appeared"
+    ! ps -o stat= --ppid "$MODSET_PID" | grep -q Z || fail "zombie left"
+    ;;
   *)
     fail "unknown case $case_name"
     ;;

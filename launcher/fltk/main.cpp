@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,19 @@ int main(int argc, char** argv) {
   XRandrDisplay displayDriver(display);
   PosixProcessStarter processes;
   FltkMessageBoxes messages;
-  XdgShell shell(processes);
+  XdgShell shell(processes, [](int fd, std::function<void()> ready) {
+    auto* pending = new std::function<void()>(std::move(ready));
+    Fl::add_fd(
+        fd, FL_READ,
+        [](int readyFd, void* data) {
+          Fl::remove_fd(readyFd);
+          auto* callback = static_cast<std::function<void()>*>(data);
+          const std::function<void()> run = std::move(*callback);
+          delete callback;
+          run();
+        },
+        pending);
+  });
   MainWindow window;
   window.icon(programIcon());
   FltkListBox listBox(*window.ListBox1);

@@ -146,11 +146,15 @@ void PosixProcessStarter::startDetached(const std::vector<std::string>& argv) {
   }
 }
 
-int runToExit(const std::vector<std::string>& argv) {
+pid_t spawnProgram(const std::vector<std::string>& argv) {
   if (argv.empty() || argv[0].empty()) return -1;
   std::vector<char*> args = cArgv(argv);
   pid_t pid = 0;
   if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+  return pid;
+}
+
+int waitExitStatus(pid_t pid) {
   int status = 0;
   if (waitForExit(pid, &status) < 0 || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/types.h>
 
 #include "process.h"
 
@@ -25,8 +26,11 @@ class PosixProcessStarter : public ProcessStarter {
   sigset_t maskBeforeHold_{};
 };
 
-// Runs a program and waits; its exit status, or -1 when it could not start or was killed.
-int runToExit(const std::vector<std::string>& argv);
+// Starts a program without waiting; its process id, or -1 when it could not start.
+pid_t spawnProgram(const std::vector<std::string>& argv);
+
+// Waits for a started program to end; its exit status, or -1 when it was killed.
+int waitExitStatus(pid_t pid);
 
 // Ends the process with a signal's default action (the status a shell sees as killed by it).
 [[noreturn]] void endWithSignal(int signalNumber);

@@ -1,6 +1,9 @@
 // The desktop's openers on Linux: xdg-open for the help text and the web site.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "dialog.h"
 #include "process.h"
 
@@ -8,13 +11,19 @@ namespace modset {
 
 class XdgShell : public DesktopShell {
  public:
-  explicit XdgShell(ProcessStarter& processes) : processes_(processes) {}
+  // watchFd(fd, ready) calls ready once, from the event loop, when fd becomes readable.
+  using FdWatch = std::function<void(int fd, std::function<void()> ready)>;
+  XdgShell(ProcessStarter& processes, FdWatch watchFd)
+      : processes_(processes), watchFd_(std::move(watchFd)) {}
   bool fileExists(const std::string& path) override;
   void openTextFile(const std::string& path) override;
-  bool openWebAddress(const std::string& url) override;
+  // xdg-open ends non-zero when nothing can open the address, but may also stay until the
+  // browser it started ends: its end is watched from the event loop through a pidfd.
+  void openWebAddress(const std::string& url, std::function<void()> failed) override;
 
  private:
   ProcessStarter& processes_;
+  FdWatch watchFd_;
 };
 
 }  // namespace modset

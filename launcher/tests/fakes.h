@@ -102,9 +102,9 @@ class FakeShell : public DesktopShell {
     return false;
   }
   void openTextFile(const std::string& path) override { opened.push_back("text " + path); }
-  bool openWebAddress(const std::string& url) override {
+  void openWebAddress(const std::string& url, std::function<void()> failed) override {
     opened.push_back("web " + url);
-    return webWorks;
+    if (!webWorks) failed();
   }
 };
 

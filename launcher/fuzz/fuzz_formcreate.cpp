@@ -24,6 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool dialog = createMainForm(form, rig.messages);
 
   if (rig.processes.starts.size() > 1) std::abort();
+  // Every hold of the stop signals ends, and a waited run happens inside one.
+  int holds = 0;
+  for (const auto& e : rig.processes.events) {
+    if (e.rfind("hold", 0) == 0) ++holds;
+    if (e.rfind("release", 0) == 0) --holds;
+    if (e.rfind("wait", 0) == 0 && holds != 1) std::abort();
+  }
+  if (holds != 0) std::abort();
   if (form.modeTable().size() != rig.list.lines.size()) std::abort();
   if (dialog) {
     // The dialog opens only without parameters or after a conversion error.

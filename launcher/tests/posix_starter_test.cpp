@@ -43,6 +43,7 @@ TEST(PosixProcessStarter, HeldStopSignalsReachTheProgramInTheWaitAndWaitForTheRe
 }
 
 TEST(PosixProcessStarter, HeldSignalIsReportedWhenTheProgramCannotStart) {
+  signal(SIGINT, SIG_DFL);  // a shell starting tests in the background ignores SIGINT
   PosixProcessStarter starter;
   starter.holdStopSignals();
   raise(SIGINT);

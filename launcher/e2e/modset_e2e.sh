@@ -70,7 +70,8 @@ case "$case_name" in
     ;;
   dialog_set_resolution)
     "$MODSET_BIN" & MODSET_PID=$!
-    wait_window "Modset - Set Resolution" >/dev/null
+    dialog=$(wait_window "Modset - Set Resolution")
+    expect_eq "icon name" "$(xprop -id "$dialog" WM_ICON_NAME)" 'WM_ICON_NAME(STRING) = "Modset"'
     sleep 0.3
     # Line 3 (800 x 600): list at client (12, 12), 2-pixel frame, 13-pixel lines.
     click_at $((278 + 60)) $((126 + 14 + 2 * 13 + 6))

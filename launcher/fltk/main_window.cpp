@@ -107,6 +107,8 @@ MainWindow::MainWindow() : Fl_Window(278, 126, 313, 123, "Modset - Set Resolutio
 
   size_range(313, 123, 313, 123);
   xclass(kApplicationTitle);
+  // The application's title names the window where it is iconified or listed in a taskbar.
+  iconlabel(kApplicationTitle);
   callback([](Fl_Widget* widget, void*) {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
     auto* window = static_cast<MainWindow*>(widget);

@@ -33,6 +33,24 @@ TEST(Timers, FireWhenDueEachAtMostOncePerPass) {
   EXPECT_FALSE(app.NextTimerDue().has_value());
 }
 
+TEST(Timers, IntervalCountsFromTheMomentTheTimerIsEnabled) {
+  HeadlessHost host;
+  ui::TApplication app(host);
+  app.UpdateClock();
+  ui::TTimer timer("timer", 100, app.clock);
+  app.AddTimer(&timer);
+  // A handler of this pass drew a frame, which took the display's refresh, then enabled it.
+  host.now += HeadlessHost::kFrameMs;
+  timer.SetEnabled(true);
+  EXPECT_EQ(timer.Due(), host.now + 100);
+  host.now += 99;
+  app.UpdateClock();
+  EXPECT_EQ(app.FireDueTimers(), 0);
+  host.now += 1;
+  app.UpdateClock();
+  EXPECT_EQ(app.FireDueTimers(), 1);
+}
+
 TEST(Timers, ErrorInAHandlerIsShownAndTheLoopGoesOn) {
   HeadlessHost host;
   ui::TApplication app(host);

@@ -17,7 +17,11 @@ namespace ui {
 
 class TApplication {
  public:
-  explicit TApplication(Host& host) : host_(host) {}
+  explicit TApplication(Host& host) : host_(host) {
+    clock.read = [this] { return host_.nowMs(); };
+  }
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
 
   Host& host() { return host_; }
 

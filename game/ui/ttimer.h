@@ -2,15 +2,19 @@
 // A window timer: while enabled, fires OnTimer every Interval milliseconds, counted from the
 // moment it was enabled. The event loop fires each due timer at most once per pass.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "control.h"
 
 namespace ui {
 
-// The loop's idea of the current time, in milliseconds on a monotonic clock.
+// Milliseconds on a monotonic clock: the time of the loop's current pass, and the live clock
+// (when set) for timers enabled in the middle of a handler.
 struct Clock {
   std::int64_t nowMs = 0;
+  std::function<std::int64_t()> read;
+  std::int64_t current() const { return read ? read() : nowMs; }
 };
 
 class TTimer {
@@ -19,16 +23,17 @@ class TTimer {
       : Name(std::move(name)), interval_(interval), clock_(clock) {}
 
   bool Enabled() const { return enabled_; }
-  // Enabling a disabled timer starts its interval now; enabling an enabled one changes nothing.
+  // Enabling a disabled timer starts its interval now (not at the start of the loop's pass);
+  // enabling an enabled one changes nothing.
   void SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (enabled_) due_ = clock_.nowMs + interval_;
+    if (enabled_) due_ = clock_.current() + interval_;
   }
   int Interval() const { return interval_; }
   void SetInterval(int interval) {
     interval_ = interval;
-    if (enabled_) due_ = clock_.nowMs + interval_;
+    if (enabled_) due_ = clock_.current() + interval_;
   }
 
   // When the timer fires next (meaningful while enabled).

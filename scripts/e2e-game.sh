@@ -128,7 +128,7 @@ case $case_name in
     expect_trace "message Cannot open file images/menu.jpg"
     root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
     wid=$(xdotool search --name '^Form1$' | head -n1)
-    xdotool windowfocus --sync "$root"
+    timeout 5 xdotool windowfocus --sync "$root" || true
     sleep 0.3
     xdotool windowfocus --sync "$wid"
     for _ in $(seq 100); do

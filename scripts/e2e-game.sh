@@ -21,6 +21,9 @@ case $case_name in
     start_xvfb
     start_game
     expect_state intro
+    # Start-up runs before the window shows, so it appears with the splash already in it.
+    expect_eq "$(grep -m1 -n -e '^state intro' -e '^window-shown' "$TRACE" | cut -d' ' -f1)" \
+      "1:state" "start-up before the window shows"
     shot "$WORK/splash.png"
     # The splash at (249, 81), 302 x 437, on black.
     expect_eq "$(pixel "$WORK/splash.png" 10 10)" 000000 "window background"

@@ -38,11 +38,12 @@ bool SdlHost::open() {
   }
   if (options_.windowed) {
     window_ = SDL_CreateWindow("Form1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kLayoutWidth, kLayoutHeight, 0);
+                               kLayoutWidth, kLayoutHeight, SDL_WINDOW_HIDDEN);
   } else {
     // Borderless and covering the screen from its top-left corner, so window and screen
     // coordinates agree.
-    window_ = SDL_CreateWindow("Form1", 0, 0, mode.w, mode.h, SDL_WINDOW_BORDERLESS);
+    window_ =
+        SDL_CreateWindow("Form1", 0, 0, mode.w, mode.h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   }
   if (!window_) {
     std::fprintf(stderr, "cinegard: cannot open a window: %s\n", SDL_GetError());
@@ -62,7 +63,6 @@ bool SdlHost::open() {
   SDL_DisplayMode current{};
   int hz = SDL_GetCurrentDisplayMode(0, &current) == 0 ? current.refresh_rate : 0;
   pacer_ = FramePacer(hz);
-  SDL_RaiseWindow(window_);
   return true;
 }
 
@@ -80,7 +80,10 @@ int SdlHost::run(ui::TApplication& app, TForm1& form) {
   app_ = &app;
   form_ = &form;
   app.UpdateClock();
-  if (!form.Start()) {
+  // The window stays hidden while FormCreate runs and shows with its first screen ready.
+  bool started = form.Start();
+  showWindow();
+  if (!started) {
     // Without its sprites the game cannot be played; the message has been shown.
     trace("exit 1");
     return 1;
@@ -226,8 +229,17 @@ void SdlHost::paint() {
   painter_->paint(form_, box_ ? &view : nullptr);
 }
 
+void SdlHost::showWindow() {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) == 0) return;
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  trace("window-shown");
+}
+
 void SdlHost::showMessage(const std::string& caption, const std::string& text) {
   trace("message " + text);
+  // A box during start-up shows the window it is drawn in.
+  showWindow();
   MessageBox box{caption, text, false};
   MessageBox* outer = box_;
   box_ = &box;

@@ -57,6 +57,8 @@ class SdlHost : public Host {
   void paint();
   void present();
   void updateCursor();
+  // Shows the window (once; it is created hidden).
+  void showWindow();
   // Runs window timers and repaints while a modal box is open; returns when it closes.
   void modalLoop();
 

@@ -80,14 +80,14 @@ int SdlHost::run(ui::TApplication& app, TForm1& form) {
   app_ = &app;
   form_ = &form;
   app.UpdateClock();
-  // The window stays hidden while FormCreate runs and shows with its first screen ready.
-  bool started = form.Start();
-  showWindow();
-  if (!started) {
+  // The window stays hidden while FormCreate runs and shows with its first screen ready (a
+  // start-up message shows it earlier).
+  if (!form.Start()) {
     // Without its sprites the game cannot be played; the message has been shown.
     trace("exit 1");
     return 1;
   }
+  showWindow();
   app.Activate();
   paint();
   present();

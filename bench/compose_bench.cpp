@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dx/sprite_engine.h"
+#include "dx/testing/make_picture.h"
 
 namespace {
 
@@ -20,31 +21,17 @@ constexpr Pixel kKey = rgb(255, 0, 255);
 
 // An opaque gradient, like a painted scene.
 Picture background() {
-  Picture p;
-  p.name = "back";
-  p.width = 800;
-  p.height = 550;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) p.pixels.push_back(rgb(x, y, x ^ y));
-  return p;
+  return dx::testing::makePicture("back", 800, 550, [](int x, int y) { return rgb(x, y, x ^ y); });
 }
 
 // A keyed picture: an ellipse of colour on the key colour, so rows mix transparent and opaque runs.
 Picture figure(const std::string& name, int w, int h, Pixel colour) {
-  Picture p;
-  p.name = name;
-  p.width = w;
-  p.height = h;
-  p.transparent = true;
-  p.transparentColor = kKey;
   const double cx = w / 2.0, cy = h / 2.0;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const double dx = (x + 0.5 - cx) / cx, dy = (y + 0.5 - cy) / cy;
-      p.pixels.push_back(dx * dx + dy * dy <= 1.0 ? colour + static_cast<Pixel>(x & 7) : kKey);
-    }
-  }
-  return p;
+  auto pixelAt = [=](int x, int y) {
+    const double u = (x + 0.5 - cx) / cx, v = (y + 0.5 - cy) / cy;
+    return u * u + v * v <= 1.0 ? colour + static_cast<Pixel>(x & 7) : kKey;
+  };
+  return dx::testing::keyed(dx::testing::makePicture(name, w, h, pixelAt), kKey);
 }
 
 struct Level {

@@ -1,29 +1,27 @@
 // Writes a few small valid .dxg and .jpg files to start the fuzzers from.
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "dx/dxg_file.h"
+#include "dx/file_bytes.h"
+#include "dx/testing/make_picture.h"
 #include "jpeg/jpeg_writer.h"
 
 namespace {
 
+constexpr dx::Pixel kKey = dx::rgb(255, 0, 255);
+
+// Every third pixel is the key colour, so keyed pictures mix drawn and skipped pixels.
 dx::Picture picture(const std::string& name, int w, int h, bool transparent) {
-  dx::Picture p;
-  p.name = name;
-  p.width = w;
-  p.height = h;
-  p.transparent = transparent;
-  p.transparentColor = dx::rgb(255, 0, 255);
-  for (int i = 0; i < w * h; ++i)
-    p.pixels.push_back(i % 3 ? dx::rgb(i, i * 3, i * 7) : dx::rgb(255, 0, 255));
-  return p;
+  dx::Picture p = dx::testing::makePicture(name, w, h, [w](int x, int y) {
+    const int i = y * w + x;
+    return i % 3 ? dx::rgb(i, i * 3, i * 7) : kKey;
+  });
+  return transparent ? dx::testing::keyed(std::move(p), kKey) : p;
 }
 
 void save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  dx::writeFileBytes(path, bytes);
 }
 
 }  // namespace

@@ -12,15 +12,6 @@ const std::vector<std::string>& fixtureFigureNames() {
   return names;
 }
 
-dx::Picture solidPicture(const std::string& name, int width, int height, dx::Pixel colour) {
-  dx::Picture p;
-  p.name = name;
-  p.width = width;
-  p.height = height;
-  p.pixels.assign(static_cast<std::size_t>(width) * height, colour);
-  return p;
-}
-
 void writeFixtureCollections(const std::string& folder, const std::vector<std::string>& omit,
                              bool omitBack) {
   std::filesystem::create_directories(folder + "/images");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../dx/testing/make_picture.h"
 #include "headless_host.h"
 
 // Every picture name the game looks up in images/postavy.dxg.
@@ -14,8 +15,7 @@ const std::vector<std::string>& fixtureFigureNames();
 void writeFixtureCollections(const std::string& folder, const std::vector<std::string>& omit = {},
                              bool omitBack = false);
 
-// A solid picture of the given size and colour.
-dx::Picture solidPicture(const std::string& name, int width, int height, dx::Pixel colour);
+using dx::testing::solidPicture;
 
 // Gives the host the splash (302 x 437), the menu and the cinema picture (800 x 600 each).
 void addFixtureScreens(HeadlessHost& host);

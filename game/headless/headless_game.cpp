@@ -43,20 +43,20 @@ void HeadlessGame::moveMouse(int x, int y) {
   pass();
 }
 
-void HeadlessGame::click(int x, int y) {
+void HeadlessGame::press(int x, int y, ui::TMouseButton button) {
   host.pointer = {x, y};
   app.UpdateClock();
-  form.MouseDown(x, y, ui::TMouseButton::mbLeft);
-  form.MouseUp(x, y, ui::TMouseButton::mbLeft);
+  form.MouseDown(x, y, button);
+  form.MouseUp(x, y, button);
   pass();
 }
 
+void HeadlessGame::click(int x, int y) {
+  press(x, y, ui::TMouseButton::mbLeft);
+}
+
 void HeadlessGame::rightClick(int x, int y) {
-  host.pointer = {x, y};
-  app.UpdateClock();
-  form.MouseDown(x, y, ui::TMouseButton::mbRight);
-  form.MouseUp(x, y, ui::TMouseButton::mbRight);
-  pass();
+  press(x, y, ui::TMouseButton::mbRight);
 }
 
 void HeadlessGame::key(char c) {

@@ -31,4 +31,5 @@ class HeadlessGame {
 
  private:
   void pass();
+  void press(int x, int y, ui::TMouseButton button);
 };

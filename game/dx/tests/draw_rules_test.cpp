@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "dx/sprite_engine.h"
+#include "dx/testing/make_picture.h"
 
 namespace dx {
 namespace {
@@ -13,12 +14,16 @@ constexpr Pixel kGround = rgb(10, 20, 30);
 constexpr Pixel kRed = rgb(255, 0, 0);
 
 Picture solid(int w, int h, Pixel colour) {
-  Picture p;
-  p.name = "solid";
-  p.width = w;
-  p.height = h;
-  p.pixels.assign(static_cast<std::size_t>(w) * h, colour);
-  return p;
+  return testing::solidPicture("solid", w, h, colour);
+}
+
+// A visible image sprite showing picture at (x, y).
+TImageSprite* addSprite(TDXSpriteEngine& engine, const Picture& picture, double x, double y) {
+  TImageSprite* sprite = engine.createImageSprite();
+  sprite->Image = &picture;
+  sprite->X = x;
+  sprite->Y = y;
+  return sprite;
 }
 
 struct Rect {
@@ -52,10 +57,7 @@ TEST_P(Placement, CullsOnTruncatedCentreAndClipsAtEdges) {
   const PlacementCase& c = GetParam();
   const Picture picture = solid(4, 6, kRed);  // top-left is centre - (2, 3)
   TDXSpriteEngine engine;
-  TImageSprite* sprite = engine.createImageSprite();
-  sprite->Image = &picture;
-  sprite->X = c.x;
-  sprite->Y = c.y;
+  addSprite(engine, picture, c.x, c.y);
   Surface surface(800, 550, kGround);
   engine.draw(surface);
   EXPECT_TRUE(onlyRectDrawn(surface, c.drawn)) << "X=" << c.x << " Y=" << c.y;
@@ -83,10 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawingRules, OddWidthPictureIsCentredByIntegerHalf) {
   const Picture picture = solid(41, 1, kRed);
   TDXSpriteEngine engine;
-  TImageSprite* sprite = engine.createImageSprite();
-  sprite->Image = &picture;
-  sprite->X = 100;
-  sprite->Y = 50;
+  addSprite(engine, picture, 100, 50);
   Surface surface(800, 550, kGround);
   engine.draw(surface);
   EXPECT_TRUE(onlyRectDrawn(surface, {80, 50, 120, 50}));
@@ -112,10 +111,7 @@ TEST(DrawingRules, HiddenSpriteAndSpriteWithoutPictureDrawNothing) {
 TEST(DrawingRules, SurfaceIsNotClearedBetweenFrames) {
   const Picture picture = solid(4, 6, kRed);
   TDXSpriteEngine engine;
-  TImageSprite* sprite = engine.createImageSprite();
-  sprite->Image = &picture;
-  sprite->X = 100;
-  sprite->Y = 100;
+  TImageSprite* sprite = addSprite(engine, picture, 100, 100);
   Surface surface(800, 550, kGround);
   engine.draw(surface);
   sprite->X = 300;
@@ -133,10 +129,7 @@ TEST(DrawingRules, TransparentColourIsSkippedWhateverItsAlpha) {
   picture.pixels[2] = 0x00FF00FFu;  // key RGB with alpha 0: still transparent
   picture.pixels[3] = rgb(255, 0, 254);
   TDXSpriteEngine engine;
-  TImageSprite* sprite = engine.createImageSprite();
-  sprite->Image = &picture;
-  sprite->X = 102;  // drawn from x 100
-  sprite->Y = 10;
+  addSprite(engine, picture, 102, 10);  // drawn from x 100
   Surface surface(800, 550, kGround);
   engine.draw(surface);
   EXPECT_EQ(surface.pixel(100, 10), kGround);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dx/errors.h"
+#include "dx/testing/make_picture.h"
 #include "temp_dir.h"
 
 namespace dx {
@@ -15,14 +16,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Scrambled pixels, so a stored row or channel out of place shows.
 Picture pattern(const std::string& name, int w, int h, bool transparent, Pixel key) {
-  Picture p;
-  p.name = name;
-  p.width = w;
-  p.height = h;
+  Picture p = testing::makePicture(
+      name, w, h, [w](int x, int y) { return static_cast<Pixel>(y * w + x) * 2654435761u; });
   p.transparent = transparent;
   p.transparentColor = key;
-  for (int i = 0; i < w * h; ++i) p.pixels.push_back(static_cast<Pixel>(i) * 2654435761u);
   return p;
 }
 
@@ -74,12 +73,8 @@ TEST(DxgFile, MissingFileIsAnOpenError) {
 }
 
 std::string errorOf(const Bytes& bytes) {
-  try {
-    readDxg(bytes.data(), bytes.size(), "images/back.dxg");
-  } catch (const EInvalidImage& e) {
-    return e.what();
-  }
-  return "(accepted)";
+  return testing::invalidImageMessage(
+      [&bytes] { readDxg(bytes.data(), bytes.size(), "images/back.dxg"); });
 }
 
 TEST(DxgFile, EveryTruncationIsRejectedWithTheFileName) {

@@ -5,17 +5,14 @@
 
 #include "dx/dxg_file.h"
 #include "dx/errors.h"
+#include "dx/testing/make_picture.h"
 #include "temp_dir.h"
 
 namespace dx {
 namespace {
 
 Picture named(const std::string& name, Pixel colour) {
-  Picture p;
-  p.name = name;
-  p.width = p.height = 2;
-  p.pixels.assign(4, colour);
-  return p;
+  return testing::solidPicture(name, 2, 2, colour);
 }
 
 TEST(ImageList, FindsEachPictureAsOneObject) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "dx/errors.h"
+#include "dx/testing/make_picture.h"
 #include "jpeg/jpeg_reader.h"
 #include "jpeg/jpeg_writer.h"
 #include "temp_dir.h"
@@ -22,13 +23,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Left half red, right half blue.
 Picture twoColours() {
-  Picture p;
-  p.name = "test";
-  p.width = 32;
-  p.height = 16;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) p.pixels.push_back(x < 16 ? rgb(255, 0, 0) : rgb(0, 0, 255));
-  return p;
+  return testing::makePicture("test", 32, 16,
+                              [](int x, int) { return x < 16 ? rgb(255, 0, 0) : rgb(0, 0, 255); });
 }
 
 // Encodes a 16x16 picture of one colour in the given colour space (samples per pixel given).
@@ -89,12 +85,8 @@ TEST(Jpeg, DecodesGreyAndCmykFiles) {
 }
 
 std::string errorOf(const Bytes& bytes) {
-  try {
-    decodeJpeg(bytes.data(), bytes.size(), "images/menu.jpg");
-  } catch (const EInvalidImage& e) {
-    return e.what();
-  }
-  return "(accepted)";
+  return testing::invalidImageMessage(
+      [&bytes] { decodeJpeg(bytes.data(), bytes.size(), "images/menu.jpg"); });
 }
 
 TEST(Jpeg, RefusesDamagedFilesNamingThem) {

@@ -48,6 +48,14 @@ start_game() {
   sleep 0.2
 }
 
+# expect_exit STATUS: waits for the game to end and checks its exit status.
+expect_exit() {
+  local status=0
+  wait "$GAME_PID" || status=$?
+  GAME_PID=
+  expect_eq "$status" "$1" "exit status"
+}
+
 fail() {
   echo "FAIL: $*" >&2
   if [[ -f ${TRACE:-/nonexistent} ]]; then

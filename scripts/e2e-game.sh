@@ -16,6 +16,15 @@ to_menu() {
   expect_state menu
 }
 
+# Starts without images/menu.jpg and leaves the intro, so the load's error box is up.
+open_menu_error_box() {
+  rm "$WORK/images/menu.jpg"
+  start_xvfb
+  start_game
+  xdotool key Return
+  expect_trace "message Cannot open file images/menu.jpg"
+}
+
 case $case_name in
   splash)
     start_xvfb
@@ -97,19 +106,12 @@ case $case_name in
     start_game
     to_menu
     xdotool mousemove 640 535 click 1
-    status=0
-    wait "$GAME_PID" || status=$?
-    GAME_PID=
-    expect_eq "$status" 0 "exit status"
+    expect_exit 0
     expect_trace "exit 0"
     ;;
 
   missing-menu)
-    rm "$WORK/images/menu.jpg"
-    start_xvfb
-    start_game
-    xdotool key Return
-    expect_trace "message Cannot open file images/menu.jpg"
+    open_menu_error_box
     expect_state menu
     shot "$WORK/missing-menu.png"
     # The box is up; the splash stays behind it, the menu labels stay hidden.
@@ -124,11 +126,7 @@ case $case_name in
 
   activate-during-box)
     # Switching away and back while an error box is open redraws the playfield all the same.
-    rm "$WORK/images/menu.jpg"
-    start_xvfb
-    start_game
-    xdotool key Return
-    expect_trace "message Cannot open file images/menu.jpg"
+    open_menu_error_box
     root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
     wid=$(xdotool search --name '^Form1$' | head -n1)
     timeout 5 xdotool windowfocus --sync "$root" || true
@@ -149,10 +147,7 @@ case $case_name in
     shot "$WORK/missing-back.png"
     # The box is centred on the 800 x 600 layout; its OK button lies at (360..440, 326..352).
     xdotool mousemove 400 339 click 1
-    status=0
-    wait "$GAME_PID" || status=$?
-    GAME_PID=
-    expect_eq "$status" 1 "exit status after a start-up without sprites"
+    expect_exit 1  # a start-up without sprites
     ;;
 
   *)

@@ -155,7 +155,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::drawFrame() {
-  if (DXDraw1.Initialized()) DXSpriteEngine1.draw(DXDraw1.surface());
+  if (DXDraw1.Initialized() && host_.wantsPixels()) DXSpriteEngine1.draw(DXDraw1.surface());
   host_.presentFrame(DXDraw1.surface());
 }
 

@@ -34,4 +34,7 @@ class Host : public ui::TextMeasurer {
   virtual void changeToProgramFolder() = 0;
   // Records an event for tests and demos ("state menu").
   virtual void trace(const std::string& line) { (void)line; }
+  // Whether presented frames are looked at. A host that shows nothing (a replay, the headless
+  // demo) lets the game skip composing them; every rule of the game runs all the same.
+  virtual bool wantsPixels() const { return true; }
 };

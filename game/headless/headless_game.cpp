@@ -1,26 +1,23 @@
 #include "headless_game.h"
 
 bool HeadlessGame::start() {
-  app.UpdateClock();
-  bool ok = form.Start();
-  if (ok) activate();
+  bool ok = driver.start();
+  if (ok) driver.activate();
   return ok;
 }
 
 void HeadlessGame::pass() {
-  app.UpdateClock();
-  app.FireDueTimers();
-  if (app.IdleWanted()) app.Idle();
+  driver.timers();
+  if (driver.idleWanted()) driver.idle();
 }
 
 void HeadlessGame::advance(std::int64_t ms) {
   const std::int64_t end = host.now + ms;
   while (!app.Terminated()) {
-    app.UpdateClock();
-    app.FireDueTimers();
-    if (app.IdleWanted()) {
+    driver.timers();
+    if (driver.idleWanted()) {
       std::int64_t before = host.now;
-      app.Idle();
+      driver.idle();
       // A tick that presented nothing still takes a frame's time.
       if (host.now == before) host.now += HeadlessHost::kFrameMs;
       if (host.now >= end) break;
@@ -36,18 +33,29 @@ void HeadlessGame::advance(std::int64_t ms) {
   }
 }
 
+int HeadlessGame::ticks(int n) {
+  int done = 0;
+  while (done < n && !app.Terminated()) {
+    driver.timers();
+    if (!driver.idleWanted()) break;
+    std::int64_t before = host.now;
+    driver.idle();
+    if (host.now == before) host.now += HeadlessHost::kFrameMs;
+    ++done;
+  }
+  return done;
+}
+
 void HeadlessGame::moveMouse(int x, int y) {
   host.pointer = {x, y};
-  app.UpdateClock();
-  form.MouseMove(x, y);
+  driver.mouseMove(x, y);
   pass();
 }
 
 void HeadlessGame::press(int x, int y, ui::TMouseButton button) {
   host.pointer = {x, y};
-  app.UpdateClock();
-  form.MouseDown(x, y, button);
-  form.MouseUp(x, y, button);
+  driver.mouseDown(x, y, button);
+  driver.mouseUp(x, y, button);
   pass();
 }
 
@@ -60,12 +68,10 @@ void HeadlessGame::rightClick(int x, int y) {
 }
 
 void HeadlessGame::key(char c) {
-  app.UpdateClock();
-  form.KeyPress(c);
+  driver.key(c);
   pass();
 }
 
 void HeadlessGame::activate() {
-  app.UpdateClock();
-  app.Activate();
+  driver.activate();
 }

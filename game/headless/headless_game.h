@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "../Unit1.h"
+#include "../session/game_driver.h"
 #include "headless_host.h"
 
 class HeadlessGame {
  public:
-  HeadlessGame() : app(host), form(app) {}
+  HeadlessGame() : app(host), form(app), driver(app, form) {}
 
   // Start-up as the program does it: FormCreate, then the window is shown and activated.
   // Returns false when start-up left the game without its sprites.
@@ -17,6 +18,9 @@ class HeadlessGame {
   // Runs event loop passes for ms milliseconds of fake time: due timers, idle frame ticks,
   // otherwise sleeping until the next timer.
   void advance(std::int64_t ms);
+  // Runs exactly n idle frame ticks (with the timers that fall due between them); stops early
+  // when the frame tick is switched off. Returns how many ran.
+  int ticks(int n);
 
   // Input, each followed by one loop pass, as the real loop does after an event.
   void moveMouse(int x, int y);
@@ -28,6 +32,7 @@ class HeadlessGame {
   HeadlessHost host;
   ui::TApplication app;
   TForm1 form;
+  GameDriver driver;
 
  private:
   void pass();

@@ -1,7 +1,9 @@
 // cinegard on Linux: opens the game's window and runs it.
-//   cinegard [--window]
+//   cinegard [--window] [--record FILE]
+//   cinegard --replay FILE
 // CINEGARD_TRACE=<file> appends a line for every change of the game's state;
-// CINEGARD_SEED=<n> seeds the random generator with n instead of the clock.
+// CINEGARD_SEED=<n> seeds the random generator with n instead of the clock;
+// CINEGARD_RECORD=<file> records the session as --record does.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -9,32 +11,100 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
+#include "program_folder.h"
 #include "sdl_host.h"
+#include "session/recorder.h"
+#include "session/recording_host.h"
+#include "session/replay.h"
 
-int main(int argc, char** argv) {
-  SdlOptions options;  // notes the start time first
+namespace {
+
+const char kUsage[] =
+    "usage: cinegard [--window] [--record FILE]\n"
+    "       cinegard --replay FILE\n";
+
+struct Arguments {
+  bool windowed = false;
+  std::string recordFile;
+  std::string replayFile;
+};
+
+// False (after a message) on a bad command line.
+bool parseArguments(int argc, char** argv, Arguments& args) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--window") == 0) {
-      options.windowed = true;
+    const char* a = argv[i];
+    if (std::strcmp(a, "--window") == 0) {
+      args.windowed = true;
+    } else if ((std::strcmp(a, "--record") == 0 || std::strcmp(a, "--replay") == 0) &&
+               i + 1 < argc && argv[i + 1][0] != '\0') {
+      (a[4] == 'o' ? args.recordFile : args.replayFile) = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: cinegard [--window]\n");
+      std::fputs(kUsage, stderr);
+      return false;
+    }
+  }
+  if (!args.replayFile.empty() && (args.windowed || !args.recordFile.empty())) {
+    std::fputs("cinegard: --replay takes no other option\n", stderr);
+    return false;
+  }
+  return true;
+}
+
+int replay(const std::string& file, const std::string& traceFile) {
+  std::FILE* out = stdout;
+  if (!traceFile.empty()) {
+    out = std::fopen(traceFile.c_str(), "a");
+    if (!out) {
+      std::fprintf(stderr, "cinegard: cannot write the trace to %s: %s\n", traceFile.c_str(),
+                   std::strerror(errno));
       return 2;
     }
   }
+  ReplayResult r = replayRecording(file, programFolder(), out);
+  if (out != stdout) std::fclose(out);
+  if (!r.ok) {
+    std::fprintf(stderr, "cinegard: %s\n", r.error.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SdlOptions options;  // notes the start time first
+  Arguments args;
+  if (!parseArguments(argc, argv, args)) return 2;
+  options.windowed = args.windowed;
   if (const char* trace = std::getenv("CINEGARD_TRACE"); trace && *trace) {
     options.traceFile = trace;
+  }
+  if (!args.replayFile.empty()) return replay(args.replayFile, options.traceFile);
+  if (const char* record = std::getenv("CINEGARD_RECORD");
+      record && *record && args.recordFile.empty()) {
+    args.recordFile = record;
   }
   if (const char* seed = std::getenv("CINEGARD_SEED"); seed && *seed) {
     char* end = nullptr;
     errno = 0;
     unsigned long value = std::strtoul(seed, &end, 10);
-    if (errno != 0 || *end != '\0' || value > 0xFFFFFFFFul) {
+    if (errno != 0 || *end != '\0' || value > 0xFFFFFFFFul || seed[0] == '-') {
       std::fprintf(stderr, "cinegard: CINEGARD_SEED must be a number from 0 to 4294967295\n");
       return 2;
     }
     options.fixedSeed = true;
     options.seed = static_cast<std::uint32_t>(value);
+  }
+  std::unique_ptr<Recorder> recorder;
+  if (!args.recordFile.empty()) {
+    recorder = std::make_unique<Recorder>(args.recordFile);
+    if (!recorder->ok()) {
+      std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n",
+                   args.recordFile.c_str(), std::strerror(errno));
+      return 2;
+    }
   }
 
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -52,11 +122,16 @@ int main(int argc, char** argv) {
   {
     SdlHost host(options);
     if (host.open()) {
-      ui::TApplication app(host);
+      std::unique_ptr<RecordingHost> recording;
+      if (recorder) recording = std::make_unique<RecordingHost>(host, *recorder);
+      Host& gameHost = recording ? static_cast<Host&>(*recording) : host;
+      ui::TApplication app(gameHost);
       TForm1 form(app);
-      status = host.run(app, form);
+      GameDriver driver(app, form, recorder.get());
+      status = host.run(driver);
     }
   }
+  if (recorder) recorder->finish();
   TTF_Quit();
   SDL_Quit();
   return status;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "jpeg/jpeg_reader.h"
+#include "program_folder.h"
 #include "ui/memo_layout.h"
 
 namespace {
@@ -76,35 +77,35 @@ std::int64_t SdlHost::nowMs() {
   return nowUs() / 1000;
 }
 
-int SdlHost::run(ui::TApplication& app, TForm1& form) {
-  app_ = &app;
-  form_ = &form;
-  app.UpdateClock();
+int SdlHost::run(GameDriver& driver) {
+  driver_ = &driver;
+  app_ = &driver.app();
+  form_ = &driver.form();
+  ui::TApplication& app = *app_;
   // The window stays hidden while FormCreate runs and shows with its first screen ready (a
   // start-up message shows it earlier).
-  if (!form.Start()) {
+  if (!driver.start()) {
     // Without its sprites the game cannot be played; the message has been shown.
-    trace("exit 1");
+    driver.frontTrace("exit 1");
     return 1;
   }
   showWindow();
-  app.Activate();
+  driver.activate();
   paint();
   present();
   while (!app.Terminated() && !closing_) {
     SDL_Event e;
     while (!closing_ && SDL_PollEvent(&e)) dispatch(e);
     if (closing_) break;
-    app.UpdateClock();
-    if (app.FireDueTimers() > 0) dirty_ = true;
+    if (driver.timers() > 0) dirty_ = true;
     if (closing_ || app.Terminated()) break;
-    if (app.IdleWanted()) {
+    if (driver.idleWanted()) {
       // The idle tick runs only while no input waits; input that came in while the timers ran
       // goes first.
       SDL_PumpEvents();
       if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
       int before = presents_;
-      app.Idle();
+      driver.idle();
       // An idle tick that drew nothing still waits for the next frame: no spinning.
       if (presents_ == before) {
         paint();
@@ -127,7 +128,7 @@ int SdlHost::run(ui::TApplication& app, TForm1& form) {
     }
     if (got) dispatch(e);
   }
-  trace("exit 0");
+  driver.frontTrace("exit 0");
   return 0;
 }
 
@@ -138,20 +139,13 @@ void SdlHost::dispatch(const SDL_Event& e) {
       return;
     case SDL_WINDOWEVENT:
       // The program becomes active again also while a message box is open.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        trace("activate");
-        app_->UpdateClock();
-        app_->Activate();
-      }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) driver_->activate();
       dirty_ = true;
       return;
     case SDL_MOUSEMOTION:
       pointerX_ = e.motion.x;
       pointerY_ = e.motion.y;
-      if (!box_) {
-        app_->UpdateClock();
-        form_->MouseMove(pointerX_, pointerY_);
-      }
+      if (!box_) driver_->mouseMove(pointerX_, pointerY_);
       updateCursor();
       dirty_ = true;
       return;
@@ -171,11 +165,10 @@ void SdlHost::dispatch(const SDL_Event& e) {
       ui::TMouseButton button = e.button.button == SDL_BUTTON_RIGHT  ? ui::TMouseButton::mbRight
                                 : e.button.button == SDL_BUTTON_LEFT ? ui::TMouseButton::mbLeft
                                                                      : ui::TMouseButton::mbMiddle;
-      app_->UpdateClock();
       if (up) {
-        form_->MouseUp(pointerX_, pointerY_, button);
+        driver_->mouseUp(pointerX_, pointerY_, button);
       } else {
-        form_->MouseDown(pointerX_, pointerY_, button);
+        driver_->mouseDown(pointerX_, pointerY_, button);
       }
       updateCursor();
       dirty_ = true;
@@ -192,8 +185,7 @@ void SdlHost::dispatch(const SDL_Event& e) {
         return;
       }
       if (c != 0) {
-        app_->UpdateClock();
-        form_->KeyPress(c);
+        driver_->key(c);
         dirty_ = true;
       }
       return;
@@ -217,7 +209,7 @@ void SdlHost::present() {
   dirty_ = false;
   if (!firstPresentTraced_) {
     firstPresentTraced_ = true;
-    trace("first-present " + std::to_string(after / 1000));
+    frontTrace("first-present " + std::to_string(after / 1000));
   }
   std::int64_t sleep = pacer_.afterPresent(before, after);
   if (sleep > 0) std::this_thread::sleep_for(std::chrono::microseconds(sleep));
@@ -233,11 +225,10 @@ void SdlHost::showWindow() {
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) == 0) return;
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
-  trace("window-shown");
+  frontTrace("window-shown");
 }
 
 void SdlHost::showMessage(const std::string& caption, const std::string& text) {
-  trace("message " + text);
   // A box during start-up shows the window it is drawn in.
   showWindow();
   MessageBox box{caption, text, false};
@@ -245,6 +236,7 @@ void SdlHost::showMessage(const std::string& caption, const std::string& text) {
   box_ = &box;
   updateCursor();
   modalLoop();
+  if (driver_) driver_->closeBox();
   box_ = outer;
   updateCursor();
   dirty_ = true;
@@ -269,10 +261,7 @@ void SdlHost::modalLoop() {
       while (!box->closed && !closing_ && SDL_PollEvent(&e)) dispatch(e);
     }
     // Window timers keep firing while the box is open.
-    if (app_) {
-      app_->UpdateClock();
-      if (app_->FireDueTimers() > 0) dirty_ = true;
-    }
+    if (driver_ && !box->closed && driver_->timers() > 0) dirty_ = true;
     if (dirty_ && !box->closed) {
       paint();
       present();
@@ -303,14 +292,17 @@ std::uint32_t SdlHost::randomSeed() {
 }
 
 void SdlHost::changeToProgramFolder() {
-  char path[4096];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (n <= 0) return;
-  std::string exe(path, static_cast<std::size_t>(n));
-  std::size_t slash = exe.rfind('/');
-  if (slash == std::string::npos) return;
-  std::string folder = slash == 0 ? "/" : exe.substr(0, slash);
-  if (chdir(folder.c_str()) != 0) return;  // a failure is ignored
+  std::string folder = programFolder();
+  if (folder.empty() || chdir(folder.c_str()) != 0) return;  // a failure is ignored
+}
+
+void SdlHost::frontTrace(const std::string& line) {
+  // Before the game runs there is no driver to keep the line in a recording.
+  if (driver_) {
+    driver_->frontTrace(line);
+  } else {
+    trace(line);
+  }
 }
 
 void SdlHost::trace(const std::string& line) {

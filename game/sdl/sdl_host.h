@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Unit1.h"
+#include "session/game_driver.h"
 #include "cursors.h"
 #include "font_cache.h"
 #include "frame_pacer.h"
@@ -33,8 +34,9 @@ class SdlHost : public Host {
 
   // Opens the window; false (with a message on stderr) if SDL cannot.
   bool open();
-  // Runs the game until its window closes; returns the program's exit status.
-  int run(ui::TApplication& app, TForm1& form);
+  // Runs the game until its window closes; returns the program's exit status. All input reaches
+  // the game through the driver.
+  int run(GameDriver& driver);
 
   // Host.
   std::int64_t nowMs() override;
@@ -53,6 +55,8 @@ class SdlHost : public Host {
 
  private:
   std::int64_t nowUs() const;
+  // A trace line of the front end's own, kept in a recording too.
+  void frontTrace(const std::string& line);
   void dispatch(const SDL_Event& e);
   void paint();
   void present();
@@ -78,6 +82,7 @@ class SdlHost : public Host {
   int pointerX_ = 0;
   int pointerY_ = 0;
 
+  GameDriver* driver_ = nullptr;
   ui::TApplication* app_ = nullptr;
   TForm1* form_ = nullptr;
 

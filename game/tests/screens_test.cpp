@@ -81,7 +81,8 @@ TEST_F(ScreensTest, IntroTimeoutWaitsSeventeenSecondsAndFiresOnce) {
   game->advance(1);
   EXPECT_EQ(state(), "menu");
   game->advance(40000);
-  EXPECT_EQ(game->host.traceLines, (std::vector<std::string>{"state intro", "state menu"}));
+  EXPECT_EQ(game->host.traceLines,
+            (std::vector<std::string>{"state intro", "activate", "state menu"}));
 }
 
 TEST_F(ScreensTest, OtherKeysAndEscDoNothingInTheIntroAndMenu) {

@@ -7,6 +7,7 @@ bool TApplication::Run(const std::function<void()>& handler) {
     handler();
     return true;
   } catch (const std::exception& e) {
+    host_.trace(std::string("message ") + e.what());
     host_.showMessage(Title, e.what());
     return false;
   }

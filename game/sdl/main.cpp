@@ -39,7 +39,7 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       args.windowed = true;
     } else if ((std::strcmp(a, "--record") == 0 || std::strcmp(a, "--replay") == 0) &&
                i + 1 < argc && argv[i + 1][0] != '\0') {
-      (a[4] == 'o' ? args.recordFile : args.replayFile) = argv[++i];
+      (std::strcmp(a, "--record") == 0 ? args.recordFile : args.replayFile) = argv[++i];
     } else {
       std::fputs(kUsage, stderr);
       return false;
@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
   if (!args.recordFile.empty()) {
     recorder = std::make_unique<Recorder>(args.recordFile);
     if (!recorder->ok()) {
-      std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n",
-                   args.recordFile.c_str(), std::strerror(errno));
+      std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n", args.recordFile.c_str(),
+                   std::strerror(errno));
       return 2;
     }
   }

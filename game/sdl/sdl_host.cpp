@@ -38,13 +38,13 @@ bool SdlHost::open() {
     mode.refresh_rate = 0;
   }
   if (options_.windowed) {
-    window_ = SDL_CreateWindow("Form1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow("cinegard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kLayoutWidth, kLayoutHeight, SDL_WINDOW_HIDDEN);
   } else {
     // Borderless and covering the screen from its top-left corner, so window and screen
     // coordinates agree.
-    window_ =
-        SDL_CreateWindow("Form1", 0, 0, mode.w, mode.h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow("cinegard", 0, 0, mode.w, mode.h,
+                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   }
   if (!window_) {
     std::fprintf(stderr, "cinegard: cannot open a window: %s\n", SDL_GetError());

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "Unit1.h"
-#include "session/game_driver.h"
 #include "cursors.h"
 #include "font_cache.h"
 #include "frame_pacer.h"
 #include "host.h"
 #include "painter.h"
+#include "session/game_driver.h"
 
 struct SdlOptions {
   bool windowed = false;   // an 800 x 600 window instead of a borderless one covering the screen

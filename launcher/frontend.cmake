@@ -32,3 +32,7 @@ add_custom_command(TARGET Modset POST_BUILD
           ${CINEGARD_BIN_DIR}/Modset.txt)
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/e2e/e2e.cmake OPTIONAL)
+
+# Installed as <prefix>/bin/Modset; Help finds the text in <prefix>/share/cinegard.
+install(TARGETS Modset RUNTIME DESTINATION bin)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/Modset.txt DESTINATION share/cinegard)

@@ -155,11 +155,7 @@ void SdlHost::dispatch(const SDL_Event& e) {
       pointerY_ = e.button.y;
       bool up = e.type == SDL_MOUSEBUTTONUP;
       if (box_) {
-        SDL_Point p{pointerX_, pointerY_};
-        SDL_Rect okRect = painter_->okButton();
-        if (up && e.button.button == SDL_BUTTON_LEFT && SDL_PointInRect(&p, &okRect)) {
-          box_->closed = true;
-        }
+        dispatchToBox(e);
         return;
       }
       ui::TMouseButton button = e.button.button == SDL_BUTTON_RIGHT  ? ui::TMouseButton::mbRight
@@ -181,7 +177,7 @@ void SdlHost::dispatch(const SDL_Event& e) {
       if (k == SDLK_SPACE) c = 32;
       if (k == SDLK_ESCAPE) c = 27;
       if (box_) {
-        if (c != 0) box_->closed = true;
+        dispatchToBox(e);
         return;
       }
       if (c != 0) {
@@ -190,9 +186,71 @@ void SdlHost::dispatch(const SDL_Event& e) {
       }
       return;
     }
+    case SDL_TEXTINPUT:
+      if (box_) dispatchToBox(e);
+      return;
     default:
       return;
   }
+}
+
+namespace {
+
+// The number of characters (code points) of UTF-8 text.
+std::size_t utf8Length(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+void SdlHost::dispatchToBox(const SDL_Event& e) {
+  MessageBox& box = *box_;
+  dirty_ = true;
+  if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+    SDL_Point p{e.button.x, e.button.y};
+    SDL_Rect ok = painter_->okButton();
+    SDL_Rect cancel = painter_->cancelButton();
+    if (SDL_PointInRect(&p, &ok)) {
+      box.accepted = true;
+      box.closed = true;
+    } else if (box.input && SDL_PointInRect(&p, &cancel)) {
+      box.closed = true;
+    }
+    return;
+  }
+  if (e.type == SDL_TEXTINPUT && box.input) {
+    // One character at a time, so the field holds at most 255 characters.
+    const std::string typed = e.text.text;
+    for (std::size_t i = 0; i < typed.size();) {
+      std::size_t len = 1;
+      while (i + len < typed.size() && (static_cast<unsigned char>(typed[i + len]) & 0xC0) == 0x80) {
+        ++len;
+      }
+      if (utf8Length(box.entry) >= 255) break;
+      box.entry += typed.substr(i, len);
+      i += len;
+    }
+    return;
+  }
+  if (e.type != SDL_KEYDOWN) return;
+  SDL_Keycode k = e.key.keysym.sym;
+  bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+  if (box.input) {
+    if (enter) {
+      box.accepted = true;
+      box.closed = true;
+    } else if (k == SDLK_ESCAPE) {
+      box.closed = true;
+    } else if (k == SDLK_BACKSPACE && !box.entry.empty()) {
+      std::size_t end = box.entry.size() - 1;
+      while (end > 0 && (static_cast<unsigned char>(box.entry[end]) & 0xC0) == 0x80) --end;
+      box.entry.erase(end);
+    }
+    return;
+  }
+  if (enter || k == SDLK_SPACE || k == SDLK_ESCAPE) box.closed = true;
 }
 
 void SdlHost::presentFrame(const dx::Surface& surface) {
@@ -216,8 +274,11 @@ void SdlHost::present() {
 }
 
 void SdlHost::paint() {
+  // Every repaint follows a change of the screen (a key, a timer, a frame tick), so the cursor
+  // becomes the one of whatever control is now under the pointer without waiting for a move.
+  updateCursor();
   MessageBoxView view;
-  if (box_) view = MessageBoxView{box_->caption, box_->text};
+  if (box_) view = MessageBoxView{box_->caption, box_->text, box_->input, box_->prompt, box_->entry};
   painter_->paint(form_, box_ ? &view : nullptr);
 }
 
@@ -231,7 +292,9 @@ void SdlHost::showWindow() {
 void SdlHost::showMessage(const std::string& caption, const std::string& text) {
   // A box during start-up shows the window it is drawn in.
   showWindow();
-  MessageBox box{caption, text, false};
+  MessageBox box;
+  box.caption = caption;
+  box.text = text;
   MessageBox* outer = box_;
   box_ = &box;
   updateCursor();
@@ -269,10 +332,22 @@ void SdlHost::modalLoop() {
   }
 }
 
-std::string SdlHost::inputBox(const std::string&, const std::string&,
+std::string SdlHost::inputBox(const std::string& caption, const std::string& prompt,
                               const std::string& defaultText) {
-  // The password box is drawn together with the password feature; until then it answers Cancel.
-  return defaultText;
+  MessageBox box;
+  box.caption = caption;
+  box.input = true;
+  box.prompt = prompt;
+  box.entry = defaultText;
+  MessageBox* outer = box_;
+  box_ = &box;
+  updateCursor();
+  SDL_StartTextInput();
+  modalLoop();
+  box_ = outer;
+  updateCursor();
+  dirty_ = true;
+  return box.accepted ? box.entry : defaultText;
 }
 
 dx::Picture SdlHost::loadJpeg(const std::string& fileName) {

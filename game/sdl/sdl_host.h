@@ -91,6 +91,12 @@ class SdlHost : public Host {
     std::string caption;
     std::string text;
     bool closed = false;
+    bool input = false;  // the password box: prompt, edit field, OK and Cancel
+    std::string prompt;
+    std::string entry;
+    bool accepted = false;
   };
+  // Keys and clicks while a box is open go to the box only.
+  void dispatchToBox(const SDL_Event& e);
   MessageBox* box_ = nullptr;
 };

@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
   if (const char* trace = std::getenv("CINEGARD_TRACE"); trace && *trace) {
     options.traceFile = trace;
   }
+  if (const char* r = std::getenv("CINEGARD_RENDERER"); r && *r) options.renderer = r;
+  if (const char* log = std::getenv("CINEGARD_FRAMELOG"); log && *log) options.frameLog = log;
   if (!args.replayFile.empty()) return replay(args.replayFile, options.traceFile);
   if (const char* record = std::getenv("CINEGARD_RECORD");
       record && *record && args.recordFile.empty()) {

@@ -9,6 +9,7 @@
 
 #include "jpeg/jpeg_reader.h"
 #include "program_folder.h"
+#include "renderer_choice.h"
 #include "ui/memo_layout.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr int kLayoutHeight = 600;
 
 SdlHost::SdlHost(const SdlOptions& options) : options_(options), start_(options.started) {
   if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "a");
+  if (!options_.frameLog.empty()) frameLog_ = std::fopen(options_.frameLog.c_str(), "w");
+  if (frameLog_) std::setvbuf(frameLog_, nullptr, _IOLBF, 0);
 }
 
 SdlHost::~SdlHost() {
@@ -28,6 +31,7 @@ SdlHost::~SdlHost() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (traceFile_) std::fclose(traceFile_);
+  if (frameLog_) std::fclose(frameLog_);
 }
 
 bool SdlHost::open() {
@@ -50,8 +54,8 @@ bool SdlHost::open() {
     std::fprintf(stderr, "cinegard: cannot open a window: %s\n", SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  std::string rendererName;
+  renderer_ = createGameRenderer(window_, options_.renderer, rendererName);
   if (!renderer_) {
     std::fprintf(stderr, "cinegard: cannot draw in the window: %s\n", SDL_GetError());
     return false;
@@ -105,6 +109,7 @@ int SdlHost::run(GameDriver& driver) {
       SDL_PumpEvents();
       if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
       int before = presents_;
+      if (frameLog_) std::fprintf(frameLog_, "t %lld\n", static_cast<long long>(nowUs()));
       driver.idle();
       // An idle tick that drew nothing still waits for the next frame: no spinning.
       if (presents_ == before) {
@@ -225,7 +230,8 @@ void SdlHost::dispatchToBox(const SDL_Event& e) {
     const std::string typed = e.text.text;
     for (std::size_t i = 0; i < typed.size();) {
       std::size_t len = 1;
-      while (i + len < typed.size() && (static_cast<unsigned char>(typed[i + len]) & 0xC0) == 0x80) {
+      while (i + len < typed.size() &&
+             (static_cast<unsigned char>(typed[i + len]) & 0xC0) == 0x80) {
         ++len;
       }
       if (utf8Length(box.entry) >= 255) break;
@@ -271,6 +277,7 @@ void SdlHost::present() {
   }
   std::int64_t sleep = pacer_.afterPresent(before, after);
   if (sleep > 0) std::this_thread::sleep_for(std::chrono::microseconds(sleep));
+  if (frameLog_) std::fprintf(frameLog_, "p %lld\n", static_cast<long long>(nowUs()));
 }
 
 void SdlHost::paint() {
@@ -278,7 +285,8 @@ void SdlHost::paint() {
   // becomes the one of whatever control is now under the pointer without waiting for a move.
   updateCursor();
   MessageBoxView view;
-  if (box_) view = MessageBoxView{box_->caption, box_->text, box_->input, box_->prompt, box_->entry};
+  if (box_)
+    view = MessageBoxView{box_->caption, box_->text, box_->input, box_->prompt, box_->entry};
   painter_->paint(form_, box_ ? &view : nullptr);
 }
 

@@ -21,6 +21,9 @@ struct SdlOptions {
   std::string traceFile;   // CINEGARD_TRACE
   bool fixedSeed = false;  // CINEGARD_SEED
   std::uint32_t seed = 0;
+  std::string renderer = "auto";  // CINEGARD_RENDERER: auto, opengl or software
+  std::string
+      frameLog;  // CINEGARD_FRAMELOG: "t <us>" at every frame tick, "p <us>" after every present
   // When main() began; the trace's times count from here.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
@@ -74,6 +77,7 @@ class SdlHost : public Host {
   CursorSet cursors_;
   FramePacer pacer_{60};
   std::FILE* traceFile_ = nullptr;
+  std::FILE* frameLog_ = nullptr;
   std::chrono::steady_clock::time_point start_;
   bool firstPresentTraced_ = false;
   int presents_ = 0;

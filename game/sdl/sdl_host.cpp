@@ -101,6 +101,7 @@ int SdlHost::run(GameDriver& driver) {
     SDL_Event e;
     while (!closing_ && SDL_PollEvent(&e)) dispatch(e);
     if (closing_) break;
+    pollAutoplay();
     if (driver.timers() > 0) dirty_ = true;
     if (closing_ || app.Terminated()) break;
     if (driver.idleWanted()) {
@@ -125,6 +126,8 @@ int SdlHost::run(GameDriver& driver) {
     // Sleep until the next input or the next window timer.
     auto next = app.NextTimerDue();
     bool got;
+    // The demo looks at the screen every 10 ms.
+    if (autoplayer_ && (!next || *next > nowMs() + 10)) next = nowMs() + 10;
     if (next) {
       std::int64_t wait = std::clamp<std::int64_t>(*next - nowMs(), 0, INT_MAX);
       got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) == 1;
@@ -209,6 +212,61 @@ std::size_t utf8Length(const std::string& text) {
 }
 
 }  // namespace
+
+void SdlHost::pushClick(int x, int y, Uint8 button) {
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window_);
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+}
+
+void SdlHost::pollAutoplay() {
+  if (!autoplayer_ || box_) return;
+  if (pendingClick_) {
+    // The click waits until the pointer is where the game will read it.
+    if ((pointerX_ != pendingClick_->x || pointerY_ != pendingClick_->y) &&
+        nowMs() < pendingClick_->deadline) {
+      return;
+    }
+    pushClick(pendingClick_->x, pendingClick_->y, pendingClick_->button);
+    pendingClick_.reset();
+    return;
+  }
+  auto a = autoplayer_->next(*form_, ui::TPoint{pointerX_, pointerY_}, nowMs());
+  if (!a) return;
+  switch (a->kind) {
+    case AutoAction::Move:
+      SDL_WarpMouseInWindow(window_, a->x, a->y);
+      return;
+    case AutoAction::LeftClick:
+    case AutoAction::RightClick: {
+      Uint8 button = a->kind == AutoAction::LeftClick ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+      if (pointerX_ == a->x && pointerY_ == a->y) {
+        pushClick(a->x, a->y, button);
+      } else {
+        SDL_WarpMouseInWindow(window_, a->x, a->y);
+        pendingClick_ = PendingClick{a->x, a->y, button, nowMs() + 250};
+      }
+      return;
+    }
+    case AutoAction::Key: {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.windowID = SDL_GetWindowID(window_);
+      e.key.state = SDL_PRESSED;
+      e.key.keysym.sym = a->key == 13 ? SDLK_RETURN : a->key == 27 ? SDLK_ESCAPE : SDLK_SPACE;
+      SDL_PushEvent(&e);
+      return;
+    }
+  }
+}
 
 void SdlHost::dispatchToBox(const SDL_Event& e) {
   MessageBox& box = *box_;

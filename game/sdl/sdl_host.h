@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Unit1.h"
+#include "autoplay/autoplayer.h"
 #include "cursors.h"
 #include "font_cache.h"
 #include "frame_pacer.h"
@@ -40,6 +42,9 @@ class SdlHost : public Host {
   // Runs the game until its window closes; returns the program's exit status. All input reaches
   // the game through the driver.
   int run(GameDriver& driver);
+  // Lets the demo play: its moves go to the real pointer, its clicks and keys into the event
+  // queue, so they reach the game as a player's do.
+  void setAutoplayer(Autoplayer* player) { autoplayer_ = player; }
 
   // Host.
   std::int64_t nowMs() override;
@@ -87,6 +92,14 @@ class SdlHost : public Host {
   int pointerY_ = 0;
 
   GameDriver* driver_ = nullptr;
+  Autoplayer* autoplayer_ = nullptr;
+  // A demo click waiting for the pointer to arrive where it was sent.
+  struct PendingClick {
+    int x, y;
+    Uint8 button;
+    std::int64_t deadline;
+  };
+  std::optional<PendingClick> pendingClick_;
   ui::TApplication* app_ = nullptr;
   TForm1* form_ = nullptr;
 
@@ -100,6 +113,9 @@ class SdlHost : public Host {
     std::string entry;
     bool accepted = false;
   };
+  // One step of the demo, if it has one due.
+  void pollAutoplay();
+  void pushClick(int x, int y, Uint8 button);
   // Keys and clicks while a box is open go to the box only.
   void dispatchToBox(const SDL_Event& e);
   MessageBox* box_ = nullptr;

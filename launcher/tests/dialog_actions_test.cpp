@@ -24,6 +24,39 @@ TEST(CmdHelpClick, OpensTheHelpFileBesideTheProgramOrSaysWhereItIsMissing) {
   EXPECT_EQ(rig.messages.messages.size(), 1u);
 }
 
+TEST(CmdHelpClick, LooksInTheInstalledLayoutSecond) {
+  struct Case {
+    const char* self;
+    V existing;
+    V opened;
+    V messages;
+  };
+  const Case cases[] = {
+      {"/usr/local/bin/Modset",
+       {"/usr/local/share/cinegard/Modset.txt"},
+       {"text /usr/local/share/cinegard/Modset.txt"},
+       {}},
+      {"/usr/local/bin/Modset",
+       {"/usr/local/bin/Modset.txt", "/usr/local/share/cinegard/Modset.txt"},
+       {"text /usr/local/bin/Modset.txt"},
+       {}},
+      {"/Modset", {"/share/cinegard/Modset.txt"}, {"text /share/cinegard/Modset.txt"}, {}},
+      {"/usr/local/bin/Modset",
+       {"/usr/local/bin/share/cinegard/Modset.txt"},
+       {},
+       {"message: The text file Modset.txt is not in /usr/local/bin/"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.self);
+    Rig rig;
+    rig.shell.existingFiles = c.existing;
+    auto form = rig.makeForm({c.self});
+    form.cmdHelpClick();
+    EXPECT_EQ(rig.shell.opened, c.opened);
+    EXPECT_EQ(rig.messages.messages, c.messages);
+  }
+}
+
 TEST(Label1Click, OpensTheMakersSiteAndReportsAFailure) {
   Rig rig;
   auto form = rig.makeForm();

@@ -107,13 +107,21 @@ case "$case_name" in
     MODSET_PID=""
     ;;
   restore_exit0 | restore_exit1 | restore_crash)
+    # Modset ends with the program's status: 128 + 6 when abort() ended it.
     mode=${case_name#restore_}
-    expect_eq status "$(PROBE_MODE=$mode run_modset MODSET=800x600 "$PROBE_BIN")" 0
+    case $mode in exit0) want=0 ;; exit1) want=1 ;; crash) want=134 ;; esac
+    expect_eq status "$(PROBE_MODE=$mode run_modset MODSET=800x600 "$PROBE_BIN")" "$want"
     expect_eq probe "$(probe_record)" "size 800x600"
     expect_eq "size after" "$(root_size)" 1024x768
     ;;
   restore_missing_program)
-    expect_eq status "$(run_modset MODSET=800x600 "$E2E_TMP/no-such-program" a)" 0
+    expect_eq status "$(run_modset MODSET=800x600 "$E2E_TMP/no-such-program" a)" 127
+    expect_eq stderr "$(cat "$E2E_TMP/modset.log")" "Modset: $E2E_TMP/no-such-program: no such file"
+    expect_eq "size after" "$(root_size)" 1024x768
+    # A file that is not a program: 126, and the switch back all the same.
+    echo text > "$E2E_TMP/notes.txt"
+    expect_eq status "$(run_modset MODSET=800x600 "$E2E_TMP/notes.txt")" 126
+    expect_eq stderr "$(cat "$E2E_TMP/modset.log")" "Modset: $E2E_TMP/notes.txt: not an executable program"
     expect_eq "size after" "$(root_size)" 1024x768
     ;;
   restore_sigterm)

@@ -86,5 +86,30 @@ TEST(DispatchEvent, ShowsAConversionErrorInTheErrorBox) {
   EXPECT_EQ(rig.messages.messages, (V{"error: 'x' is not a valid integer value."}));
 }
 
+TEST(ProgramStart, HelpVersionAndWhichCommandLinesNeedTheDisplay) {
+  struct Case {
+    V params;
+    ProgramOption option;
+    bool needsDisplay;
+  };
+  const Case cases[] = {
+      {{}, ProgramOption::RunCommandLine, true},
+      {{"--help"}, ProgramOption::Help, false},
+      {{"--version", "x"}, ProgramOption::Version, false},
+      {{"game", "--help"}, ProgramOption::RunCommandLine, false},  // the program's own argument
+      {{"game", "a"}, ProgramOption::RunCommandLine, false},
+      {{"game", "modset=2"}, ProgramOption::RunCommandLine, true},
+      {{"MODSET=800x600"}, ProgramOption::RunCommandLine, true},
+      {{"", "game"}, ProgramOption::RunCommandLine, true},
+  };
+  for (const auto& c : cases) {
+    V params{"/opt/modset/Modset"};
+    params.insert(params.end(), c.params.begin(), c.params.end());
+    EXPECT_EQ(programOption(params), c.option);
+    EXPECT_EQ(commandLineNeedsDisplay(params), c.needsDisplay);
+  }
+  EXPECT_NE(usageText().find("Modset MODSET=800x600 cinegard"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace modset::testing

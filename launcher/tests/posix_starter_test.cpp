@@ -24,14 +24,16 @@ void discardPending(int signalNumber) {
 }
 
 TEST(PosixProcessStarter, HeldStopSignalsReachTheProgramInTheWaitAndWaitForTheRelease) {
-  PosixProcessStarter starter;
+  PosixProcessStarter starter("");
   starter.holdStopSignals();
   // Before the program starts (as between the size switch and the start): held, not fatal.
   raise(SIGTERM);
   EXPECT_TRUE(pending(SIGTERM));
+  EXPECT_TRUE(starter.stopSignalHeld());
   const WaitOutcome outcome = starter.startAndWait({"sleep", "30"});
   EXPECT_TRUE(outcome.started);
-  EXPECT_EQ(outcome.forwardedSignal, SIGTERM);  // it ended the sleep at once
+  EXPECT_EQ(outcome.exitStatus, 128 + SIGTERM);  // it ended the sleep at once
+  EXPECT_FALSE(starter.stopSignalHeld());
   // After the wait (as before the switch back): held again.
   raise(SIGHUP);
   EXPECT_TRUE(pending(SIGHUP));
@@ -42,14 +44,17 @@ TEST(PosixProcessStarter, HeldStopSignalsReachTheProgramInTheWaitAndWaitForTheRe
   EXPECT_FALSE(sigismember(&mask, SIGTERM));
 }
 
-TEST(PosixProcessStarter, HeldSignalIsReportedWhenTheProgramCannotStart) {
+TEST(PosixProcessStarter, HeldSignalStaysTheLaunchersWhenTheProgramCannotStart) {
   signal(SIGINT, SIG_DFL);  // a shell starting tests in the background ignores SIGINT
-  PosixProcessStarter starter;
+  PosixProcessStarter starter("");
   starter.holdStopSignals();
   raise(SIGINT);
   const WaitOutcome outcome = starter.startAndWait({"/no/such/program"});
   EXPECT_FALSE(outcome.started);
-  EXPECT_EQ(outcome.forwardedSignal, SIGINT);
+  EXPECT_EQ(outcome.exitStatus, 127);
+  // Still held: it ends the launcher at the release, after the switch back.
+  EXPECT_TRUE(pending(SIGINT));
+  discardPending(SIGINT);
   starter.releaseStopSignals();
 }
 
@@ -59,7 +64,7 @@ TEST(PosixProcessStarter, IgnoredHangupStaysIgnoredForTheProgram) {
   ASSERT_NE(mkdtemp(dir), nullptr);
   const std::string mark = std::string(dir) + "/alive";
   signal(SIGHUP, SIG_IGN);
-  PosixProcessStarter starter;
+  PosixProcessStarter starter("");
   const WaitOutcome outcome =
       starter.startAndWait({"sh", "-c", "kill -HUP $$; echo > \"$0\"", mark});
   signal(SIGHUP, SIG_DFL);

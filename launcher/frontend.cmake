@@ -13,8 +13,8 @@ add_library(modset_linux STATIC
 )
 target_link_libraries(modset_linux PUBLIC modset_randr PkgConfig::MODSET_X11)
 
-add_executable(modset_posix_tests tests/posix_starter_test.cpp)
-target_link_libraries(modset_posix_tests PRIVATE modset_linux GTest::gtest_main)
+add_executable(modset_posix_tests tests/posix_starter_test.cpp tests/program_lookup_test.cpp)
+target_link_libraries(modset_posix_tests PRIVATE modset_linux GTest::gtest_main util)
 gtest_discover_tests(modset_posix_tests PROPERTIES LABELS unit)
 
 add_executable(Modset

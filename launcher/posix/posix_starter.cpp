@@ -23,16 +23,22 @@ volatile sig_atomic_t programGroup = 0;
 volatile sig_atomic_t caughtSignal = 0;
 // The controlling terminal while the program has its foreground; -1 otherwise.
 volatile sig_atomic_t foregroundTty = -1;
+volatile sig_atomic_t sessionLeader = 0;
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-void forwardToProgram(int signalNumber) {
+void forwardToProgram(int signalNumber, siginfo_t* info, void*) {
   caughtSignal = signalNumber;
   if (programGroup <= 0) return;
-  // On a hangup the terminal has already sent SIGHUP to its foreground group, the program's;
-  // the one the shell then sends the launcher is not passed on again. A hung-up terminal
-  // answers no more questions.
-  if (signalNumber == SIGHUP && foregroundTty >= 0 && tcgetpgrp(foregroundTty) < 0) return;
+  // A terminal that hangs up signals its session's leader (a shell), which passes SIGHUP on to
+  // its jobs, the launcher among them; when that leader ends, the kernel sends SIGHUP to the
+  // terminal's foreground group, which is the program's. So a SIGHUP sent by a process while
+  // the terminal is hung up (it then answers no more questions) is not passed on again. As the
+  // session's leader itself, the launcher gets the hangup from the kernel and passes it on.
+  if (signalNumber == SIGHUP && foregroundTty >= 0 && !sessionLeader && info &&
+      info->si_code == SI_USER && tcgetpgrp(foregroundTty) < 0) {
+    return;
+  }
   kill(-programGroup, signalNumber);
 }
 
@@ -156,9 +162,10 @@ WaitOutcome PosixProcessStarter::startAndWait(const std::vector<std::string>& ar
   // Signals the launcher was told to ignore (nohup) stay ignored, and are neither caught nor
   // passed on. Caught ones fall back to their default action in the program on exec.
   struct sigaction forward {};
-  forward.sa_handler = forwardToProgram;
+  forward.sa_sigaction = forwardToProgram;
   sigemptyset(&forward.sa_mask);
-  forward.sa_flags = 0;  // no SA_RESTART: waitpid returns EINTR and is called again
+  // No SA_RESTART: waitpid returns EINTR and is called again.
+  forward.sa_flags = SA_SIGINFO;
   struct sigaction oldActions[3];
   sigset_t caught;
   sigemptyset(&caught);
@@ -173,6 +180,7 @@ WaitOutcome PosixProcessStarter::startAndWait(const std::vector<std::string>& ar
   // The terminal's foreground goes to the program only when the launcher has it.
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   const bool foreground = tty >= 0 && tcgetpgrp(tty) == getpgrp();
+  sessionLeader = getsid(0) == getpid();
 
   pid_t pid = 0;
   if (!program.path.empty()) {

@@ -223,7 +223,12 @@ TEST(FormCreate, ExitStatusFollowsTheProgramAndAStartFailureIsOneLineOnStandardE
        127,
        {"stderr: Modset: nosuch: not found"}},
       {"started without waiting", {kGame, "a"}, true, 5, 0, {}},
-      {"not found without waiting", {"nosuch"}, false, 0, 127, {"stderr: Modset: nosuch: not found"}},
+      {"not found without waiting",
+       {"nosuch"},
+       false,
+       0,
+       127,
+       {"stderr: Modset: nosuch: not found"}},
       {"size alone", {"MODSET=800x600"}, true, 5, 0, {}},
   };
   for (const auto& c : cases) {

@@ -1,12 +1,13 @@
 // The X display driver over an in-memory RandR server with two and three outputs: the list and
 // the current size are the primary output's, a switch changes that output only, and the switch
 // back restores the whole layout.
+#include "x11/xrandr_display.h"
+
 #include <gtest/gtest.h>
 
 #include "application.h"
 #include "fake_randr.h"
 #include "fakes.h"
-#include "x11/xrandr_display.h"
 
 namespace modset::testing {
 namespace {
@@ -14,8 +15,10 @@ namespace {
 using V = std::vector<std::string>;
 
 // Modes shared by the screens below.
-const std::vector<RandrMode> kModes = {{11, 1280, 1024, 60.0}, {12, 1024, 768, 60.0},
-                                       {13, 800, 600, 60.3},   {14, 800, 600, 75.0},
+const std::vector<RandrMode> kModes = {{11, 1280, 1024, 60.0},
+                                       {12, 1024, 768, 60.0},
+                                       {13, 800, 600, 60.3},
+                                       {14, 800, 600, 75.0},
                                        {15, 640, 480, 59.9}};
 
 RandrScreen screenOf(int width, int height, RandrId primary, std::vector<RandrCrtc> crtcs,
@@ -47,13 +50,12 @@ RandrScreen twoOutputs() {
 
 // Three outputs: the primary turned by 90 degrees, one beside it, one off.
 RandrScreen threeOutputs() {
-  return screenOf(2048, 1024, 101,
-                  {{201, 12, 0, 0, kRotate90, {101}},
-                   {202, 11, 768, 0, kRotate0, {102}},
-                   {203, 0, 0, 0, kRotate0, {}}},
-                  {{101, "DP-1", 201, {12, 13, 15}},
-                   {102, "DP-2", 202, {11, 12}},
-                   {103, "HDMI-1", 0, {13}}});
+  return screenOf(
+      2048, 1024, 101,
+      {{201, 12, 0, 0, kRotate90, {101}},
+       {202, 11, 768, 0, kRotate0, {102}},
+       {203, 0, 0, 0, kRotate0, {}}},
+      {{101, "DP-1", 201, {12, 13, 15}}, {102, "DP-2", 202, {11, 12}}, {103, "HDMI-1", 0, {13}}});
 }
 
 // The primary on the right: growing it must grow the screen first.

@@ -9,8 +9,8 @@ namespace {
 
 bool sameCrtc(const RandrCrtc& a, const RandrCrtc& b) {
   if (a.mode == 0 && b.mode == 0) return a.id == b.id;
-  return a.id == b.id && a.mode == b.mode && a.x == b.x && a.y == b.y &&
-         a.rotation == b.rotation && a.outputs == b.outputs;
+  return a.id == b.id && a.mode == b.mode && a.x == b.x && a.y == b.y && a.rotation == b.rotation &&
+         a.outputs == b.outputs;
 }
 
 struct Extent {
@@ -168,8 +168,10 @@ bool applyLayout(RandrServer& server, const RandrScreen& now, const ScreenLayout
         off.outputs.clear();
         ok = server.setCrtc(off) && ok;
       }
-      if (t && t->mode != 0) toSet.push_back(t);
-      else if (!t && c.mode != 0) toSet.push_back(&c);  // not in the target: put back as it was
+      if (t && t->mode != 0)
+        toSet.push_back(t);
+      else if (!t && c.mode != 0)
+        toSet.push_back(&c);  // not in the target: put back as it was
     }
   }
   if (target.width != now.width || target.height != now.height) {

@@ -37,7 +37,7 @@ struct RandrCrtc {
 struct RandrOutput {
   RandrId id = 0;
   std::string name;
-  RandrId crtc = 0;             // 0 when the output is off
+  RandrId crtc = 0;            // 0 when the output is off
   std::vector<RandrId> modes;  // in the server's order
 };
 

@@ -73,8 +73,8 @@ bool XlibRandrServer::readScreen(RandrScreen& screen) {
   if (version_ >= 103) screen.primary = XRRGetOutputPrimary(display_, root_);
   for (int i = 0; i < res->nmode; ++i) {
     const XRRModeInfo& m = res->modes[i];
-    screen.modes.push_back({m.id, static_cast<int>(m.width), static_cast<int>(m.height),
-                            refreshRate(m)});
+    screen.modes.push_back(
+        {m.id, static_cast<int>(m.width), static_cast<int>(m.height), refreshRate(m)});
   }
   for (int i = 0; i < res->ncrtc; ++i) {
     XRRCrtcInfo* info = XRRGetCrtcInfo(display_, res, res->crtcs[i]);
@@ -110,10 +110,10 @@ bool XlibRandrServer::setCrtc(const RandrCrtc& crtc) {
   if (!res) return false;
   std::vector<RROutput> outputs(crtc.outputs.begin(), crtc.outputs.end());
   ErrorTrap trap(display_);
-  const Status status = XRRSetCrtcConfig(
-      display_, res, crtc.id, CurrentTime, crtc.x, crtc.y, crtc.mode,
-      static_cast<Rotation>(crtc.rotation), outputs.empty() ? nullptr : outputs.data(),
-      static_cast<int>(outputs.size()));
+  const Status status = XRRSetCrtcConfig(display_, res, crtc.id, CurrentTime, crtc.x, crtc.y,
+                                         crtc.mode, static_cast<Rotation>(crtc.rotation),
+                                         outputs.empty() ? nullptr : outputs.data(),
+                                         static_cast<int>(outputs.size()));
   XRRFreeScreenResources(res);
   return !trap.failed() && status == RRSetConfigSuccess;
 }
@@ -170,8 +170,7 @@ bool XlibRandrServer::setSize10(int index) {
   Rotation rotation = 0;
   XRRConfigCurrentConfiguration(config, &rotation);
   ErrorTrap trap(display_);
-  const Status status =
-      XRRSetScreenConfig(display_, config, root_, index, rotation, CurrentTime);
+  const Status status = XRRSetScreenConfig(display_, config, root_, index, rotation, CurrentTime);
   XRRFreeScreenConfigInfo(config);
   return !trap.failed() && status == RRSetConfigSuccess;
 }

@@ -14,14 +14,22 @@ std::string TMainForm::ownFolder() const {
   return slash == std::string::npos ? std::string() : self.substr(0, slash + 1);
 }
 
-void TMainForm::cmdHelpClick() {
+std::vector<std::string> TMainForm::helpFileCandidates() const {
   const std::string folder = ownFolder();
-  const std::string helpFile = folder + kHelpFileName;
-  if (!services_.shell.fileExists(helpFile)) {
-    services_.messages.showMessage("The text file Modset.txt is not in " + folder);
-    return;
+  // The folder above: "/usr/bin/" gives "/usr/".
+  const size_t end = folder.size() > 1 ? folder.rfind('/', folder.size() - 2) : std::string::npos;
+  const std::string parent = end == std::string::npos ? folder : folder.substr(0, end + 1);
+  return {folder + kHelpFileName, parent + kInstalledHelpFolder + kHelpFileName};
+}
+
+void TMainForm::cmdHelpClick() {
+  for (const std::string& helpFile : helpFileCandidates()) {
+    if (services_.shell.fileExists(helpFile)) {
+      services_.shell.openTextFile(helpFile);
+      return;
+    }
   }
-  services_.shell.openTextFile(helpFile);
+  services_.messages.showMessage("The text file Modset.txt is not in " + ownFolder());
 }
 
 void TMainForm::Label1Click() {

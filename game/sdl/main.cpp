@@ -108,7 +108,18 @@ int headlessDemo(const Arguments& args, const SdlOptions& options) {
   // Without a tick count the demo plays until it has won and left; a game that cannot be won
   // stops after a million ticks (about four and a half hours of play).
   long maxTicks = args.ticks > 0 ? args.ticks : 1000000;
-  HeadlessAutoplayResult r = runHeadlessAutoplay(programFolder(), play, seed, maxTicks, out);
+  std::unique_ptr<Recorder> recorder;
+  if (!args.recordFile.empty()) {
+    recorder = std::make_unique<Recorder>(args.recordFile);
+    if (!recorder->ok()) {
+      std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n", args.recordFile.c_str(),
+                   std::strerror(errno));
+      return 2;
+    }
+  }
+  HeadlessAutoplayResult r =
+      runHeadlessAutoplay(programFolder(), play, seed, maxTicks, out, recorder.get());
+  if (recorder) recorder->finish();
   if (out != stdout) std::fclose(out);
   std::fprintf(stderr, "cinegard: demo ran %ld frame ticks, won %d campaign(s)%s\n", r.ticks,
                r.wins, r.finished ? " and left" : "");
@@ -142,10 +153,6 @@ int main(int argc, char** argv) {
   if (const char* log = std::getenv("CINEGARD_FRAMELOG"); log && *log) options.frameLog = log;
   if (const char* dir = std::getenv("CINEGARD_SHOTS"); dir && *dir) options.shotsDir = dir;
   if (!args.replayFile.empty()) return replay(args.replayFile, options.traceFile);
-  if (const char* record = std::getenv("CINEGARD_RECORD");
-      record && *record && args.recordFile.empty()) {
-    args.recordFile = record;
-  }
   if (const char* seed = std::getenv("CINEGARD_SEED"); seed && *seed) {
     char* end = nullptr;
     errno = 0;
@@ -159,6 +166,10 @@ int main(int argc, char** argv) {
   }
   if (const char* a = std::getenv("CINEGARD_AUTOPLAY"); a && std::strcmp(a, "1") == 0) {
     args.autoplay = true;
+  }
+  if (const char* record = std::getenv("CINEGARD_RECORD");
+      record && *record && args.recordFile.empty()) {
+    args.recordFile = record;
   }
   if (args.autoplay && args.headless) return headlessDemo(args, options);
   std::unique_ptr<Recorder> recorder;

@@ -192,6 +192,10 @@ void SdlHost::dispatch(const SDL_Event& e) {
       if (c != 0) {
         driver_->key(c);
         dirty_ = true;
+      } else if (k == SDLK_APPLICATION || (k == SDLK_F10 && (e.key.keysym.mod & KMOD_SHIFT))) {
+        // The keyboard's context-menu request acts at the pointer like the right button.
+        driver_->mouseUp(pointerX_, pointerY_, ui::TMouseButton::mbRight);
+        dirty_ = true;
       }
       return;
     }

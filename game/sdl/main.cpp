@@ -86,6 +86,16 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
   return true;
 }
 
+// Opens the recording when one is asked for; false (after a message) if it cannot be written.
+bool openRecorder(const std::string& file, std::unique_ptr<Recorder>& recorder) {
+  if (file.empty()) return true;
+  recorder = std::make_unique<Recorder>(file);
+  if (recorder->ok()) return true;
+  std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n", file.c_str(),
+               std::strerror(errno));
+  return false;
+}
+
 FILE* openTrace(const std::string& traceFile) {
   if (traceFile.empty()) return stdout;
   FILE* out = std::fopen(traceFile.c_str(), "a");
@@ -109,14 +119,7 @@ int headlessDemo(const Arguments& args, const SdlOptions& options) {
   // stops after a million ticks (about four and a half hours of play).
   long maxTicks = args.ticks > 0 ? args.ticks : 1000000;
   std::unique_ptr<Recorder> recorder;
-  if (!args.recordFile.empty()) {
-    recorder = std::make_unique<Recorder>(args.recordFile);
-    if (!recorder->ok()) {
-      std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n", args.recordFile.c_str(),
-                   std::strerror(errno));
-      return 2;
-    }
-  }
+  if (!openRecorder(args.recordFile, recorder)) return 2;
   HeadlessAutoplayResult r =
       runHeadlessAutoplay(programFolder(), play, seed, maxTicks, out, recorder.get());
   if (recorder) recorder->finish();
@@ -173,14 +176,7 @@ int main(int argc, char** argv) {
   }
   if (args.autoplay && args.headless) return headlessDemo(args, options);
   std::unique_ptr<Recorder> recorder;
-  if (!args.recordFile.empty()) {
-    recorder = std::make_unique<Recorder>(args.recordFile);
-    if (!recorder->ok()) {
-      std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n", args.recordFile.c_str(),
-                   std::strerror(errno));
-      return 2;
-    }
-  }
+  if (!openRecorder(args.recordFile, recorder)) return 2;
 
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

@@ -1,5 +1,6 @@
 #include "wic_codec.h"
 
+// windows.h goes first: the other Windows headers build on it.
 #include <objbase.h>
 #include <wincodec.h>
 #include <windows.h>

@@ -143,6 +143,20 @@ class TForm1 : public ui::TForm {
   std::array<postav, 101> postavy;  // slots 1 to 100; 1 to 15 are used, index 0 is not
 
  private:
+  // Level setup.
+  void beginLevel(const char* state, int level, int soldierTarget, int lastVisibleSlot);
+  void resetLevelLeftovers(int level);
+  int rollSpeed();
+  void rollDirectionAndStart(postav& slot, bool soldier);
+  void fillSoldier(int kind);
+  void fillCivilian(int level);
+  // Frame update, penalties and results.
+  bool shows(const dx::TSprite* sprite, const char* picture) const;
+  const char* rollCivilianPicture();
+  void timePenalty(int seconds, const char* picture, double x, double y);
+  void loseLevel();
+  void checkResult();
+
   void leaveIntro();
   void highlight(const ui::TLabel* over);
   bool isLevelState() const;

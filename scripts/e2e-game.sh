@@ -128,7 +128,7 @@ case $case_name in
     # Switching away and back while an error box is open redraws the playfield all the same.
     open_menu_error_box
     root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
-    wid=$(xdotool search --name '^Form1$' | head -n1)
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
     timeout 5 xdotool windowfocus --sync "$root" || true
     sleep 0.3
     xdotool windowfocus --sync "$wid"

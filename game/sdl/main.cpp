@@ -1,9 +1,11 @@
 // cinegard on Linux: opens the game's window and runs it.
-//   cinegard [--window] [--record FILE]
+//   cinegard [--window] [--record FILE] [--autoplay]
 //   cinegard --replay FILE
+//   cinegard --autoplay --headless [--ticks N] [--chaos]
 // CINEGARD_TRACE=<file> appends a line for every change of the game's state;
 // CINEGARD_SEED=<n> seeds the random generator with n instead of the clock;
-// CINEGARD_RECORD=<file> records the session as --record does.
+// CINEGARD_RECORD=<file> records the session as --record does;
+// CINEGARD_AUTOPLAY=1 plays the demo as --autoplay does.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -11,8 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
+#include "autoplay/headless_autoplay.h"
 #include "program_folder.h"
 #include "sdl_host.h"
 #include "session/recorder.h"
@@ -22,14 +26,26 @@
 namespace {
 
 const char kUsage[] =
-    "usage: cinegard [--window] [--record FILE]\n"
-    "       cinegard --replay FILE\n";
+    "usage: cinegard [--window] [--record FILE] [--autoplay]\n"
+    "       cinegard --replay FILE\n"
+    "       cinegard --autoplay --headless [--ticks N] [--chaos]\n";
 
 struct Arguments {
   bool windowed = false;
   std::string recordFile;
   std::string replayFile;
+  bool autoplay = false;
+  bool headless = false;
+  bool chaos = false;
+  long ticks = 0;  // 0: until the demo ends the program
 };
+
+bool parseCount(const char* text, long& value) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(text, &end, 10);
+  return errno == 0 && *end == '\0' && value > 0 && text[0] != '\0';
+}
 
 // False (after a message) on a bad command line.
 bool parseArguments(int argc, char** argv, Arguments& args) {
@@ -37,31 +53,72 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
     const char* a = argv[i];
     if (std::strcmp(a, "--window") == 0) {
       args.windowed = true;
+    } else if (std::strcmp(a, "--autoplay") == 0) {
+      args.autoplay = true;
+    } else if (std::strcmp(a, "--headless") == 0) {
+      args.headless = true;
+    } else if (std::strcmp(a, "--chaos") == 0) {
+      args.chaos = true;
+    } else if (std::strcmp(a, "--ticks") == 0 && i + 1 < argc &&
+               parseCount(argv[i + 1], args.ticks)) {
+      ++i;
     } else if ((std::strcmp(a, "--record") == 0 || std::strcmp(a, "--replay") == 0) &&
                i + 1 < argc && argv[i + 1][0] != '\0') {
-      (a[4] == 'o' ? args.recordFile : args.replayFile) = argv[++i];
+      (std::strcmp(a, "--record") == 0 ? args.recordFile : args.replayFile) = argv[++i];
     } else {
       std::fputs(kUsage, stderr);
       return false;
     }
   }
-  if (!args.replayFile.empty() && (args.windowed || !args.recordFile.empty())) {
+  if (!args.replayFile.empty() && (args.windowed || !args.recordFile.empty() || args.autoplay ||
+                                   args.headless || args.chaos || args.ticks)) {
     std::fputs("cinegard: --replay takes no other option\n", stderr);
+    return false;
+  }
+  if ((args.headless || args.chaos || args.ticks) && !args.autoplay) {
+    std::fputs("cinegard: --headless, --ticks and --chaos go with --autoplay\n", stderr);
+    return false;
+  }
+  if ((args.chaos || args.ticks) && !args.headless) {
+    std::fputs("cinegard: --ticks and --chaos are for --autoplay --headless\n", stderr);
     return false;
   }
   return true;
 }
 
-int replay(const std::string& file, const std::string& traceFile) {
-  std::FILE* out = stdout;
-  if (!traceFile.empty()) {
-    out = std::fopen(traceFile.c_str(), "a");
-    if (!out) {
-      std::fprintf(stderr, "cinegard: cannot write the trace to %s: %s\n", traceFile.c_str(),
-                   std::strerror(errno));
-      return 2;
-    }
+FILE* openTrace(const std::string& traceFile) {
+  if (traceFile.empty()) return stdout;
+  FILE* out = std::fopen(traceFile.c_str(), "a");
+  if (!out) {
+    std::fprintf(stderr, "cinegard: cannot write the trace to %s: %s\n", traceFile.c_str(),
+                 std::strerror(errno));
   }
+  return out;
+}
+
+int headlessDemo(const Arguments& args, const SdlOptions& options) {
+  std::FILE* out = openTrace(options.traceFile);
+  if (!out) return 2;
+  AutoplayOptions play;
+  std::uint32_t seed =
+      options.fixedSeed ? options.seed : static_cast<std::uint32_t>(std::time(nullptr));
+  play.seed = seed;
+  play.chaos = args.chaos;
+  play.loop = args.ticks > 0;
+  // Without a tick count the demo plays until it has won and left; a game that cannot be won
+  // stops after a million ticks (about four and a half hours of play).
+  long maxTicks = args.ticks > 0 ? args.ticks : 1000000;
+  HeadlessAutoplayResult r = runHeadlessAutoplay(programFolder(), play, seed, maxTicks, out);
+  if (out != stdout) std::fclose(out);
+  std::fprintf(stderr, "cinegard: demo ran %ld frame ticks, won %d campaign(s)%s\n", r.ticks,
+               r.wins, r.finished ? " and left" : "");
+  if (args.ticks > 0) return r.ticks >= args.ticks ? 0 : 1;
+  return r.finished && r.wins > 0 ? 0 : 1;
+}
+
+int replay(const std::string& file, const std::string& traceFile) {
+  std::FILE* out = openTrace(traceFile);
+  if (!out) return 2;
   ReplayResult r = replayRecording(file, programFolder(), out);
   if (out != stdout) std::fclose(out);
   if (!r.ok) {
@@ -81,6 +138,8 @@ int main(int argc, char** argv) {
   if (const char* trace = std::getenv("CINEGARD_TRACE"); trace && *trace) {
     options.traceFile = trace;
   }
+  if (const char* r = std::getenv("CINEGARD_RENDERER"); r && *r) options.renderer = r;
+  if (const char* log = std::getenv("CINEGARD_FRAMELOG"); log && *log) options.frameLog = log;
   if (!args.replayFile.empty()) return replay(args.replayFile, options.traceFile);
   if (const char* record = std::getenv("CINEGARD_RECORD");
       record && *record && args.recordFile.empty()) {
@@ -97,12 +156,16 @@ int main(int argc, char** argv) {
     options.fixedSeed = true;
     options.seed = static_cast<std::uint32_t>(value);
   }
+  if (const char* a = std::getenv("CINEGARD_AUTOPLAY"); a && std::strcmp(a, "1") == 0) {
+    args.autoplay = true;
+  }
+  if (args.autoplay && args.headless) return headlessDemo(args, options);
   std::unique_ptr<Recorder> recorder;
   if (!args.recordFile.empty()) {
     recorder = std::make_unique<Recorder>(args.recordFile);
     if (!recorder->ok()) {
-      std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n",
-                   args.recordFile.c_str(), std::strerror(errno));
+      std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n", args.recordFile.c_str(),
+                   std::strerror(errno));
       return 2;
     }
   }
@@ -128,6 +191,14 @@ int main(int argc, char** argv) {
       ui::TApplication app(gameHost);
       TForm1 form(app);
       GameDriver driver(app, form, recorder.get());
+      std::unique_ptr<Autoplayer> player;
+      if (args.autoplay) {
+        AutoplayOptions play;
+        play.seed =
+            options.fixedSeed ? options.seed : static_cast<std::uint32_t>(std::time(nullptr));
+        player = std::make_unique<Autoplayer>(play);
+        host.setAutoplayer(player.get());
+      }
       status = host.run(driver);
     }
   }

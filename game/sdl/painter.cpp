@@ -101,15 +101,21 @@ void Painter::drawPlayfield(const dx::TDXDraw& draw) {
   if (playfield_) SDL_RenderCopy(renderer_, playfield_, nullptr, &dst);
 }
 
-void Painter::drawMessageBox(const MessageBoxView& box) {
-  const ui::TFont captionFont{"Arial", 15, true, ui::clWhite};
-  const ui::TFont textFont{"Arial", 15, false, ui::clBlack};
-  int textW = fonts_.textWidth(box.text, textFont);
-  int w = std::max(textW + 60, 260);
-  int h = 128;
+namespace {
+
+const ui::TFont kCaptionFont{"Arial", 15, true, ui::clWhite};
+const ui::TFont kBoxFont{"Arial", 15, false, ui::clBlack};
+
+}  // namespace
+
+SDL_Rect Painter::drawDialogFrame(const std::string& caption, int w, int h) {
   int winW = 0;
   int winH = 0;
-  SDL_GetWindowSize(window_, &winW, &winH);
+  if (window_) {
+    SDL_GetWindowSize(window_, &winW, &winH);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &winW, &winH);
+  }
   int areaW = std::min(winW, kLayoutWidth);
   int areaH = std::min(winH, kLayoutHeight);
   SDL_Rect frame{(areaW - w) / 2, (areaH - h) / 2, w, h};
@@ -121,14 +127,57 @@ void Painter::drawMessageBox(const MessageBoxView& box) {
   SDL_Rect bar{body.x, body.y, body.w, 24};
   setColor(renderer_, 0x0A246A);
   SDL_RenderFillRect(renderer_, &bar);
-  drawText(box.caption, captionFont, bar.x + 8, bar.y + 3);
-  drawText(box.text, textFont, frame.x + (w - textW) / 2, bar.y + 44);
-  okButton_ = SDL_Rect{frame.x + (w - 80) / 2, frame.y + h - 38, 80, 26};
+  drawText(caption, kCaptionFont, bar.x + 8, bar.y + 3);
+  return frame;
+}
+
+void Painter::drawButton(const SDL_Rect& r, const std::string& text) {
   setColor(renderer_, 0x404040);
-  SDL_RenderDrawRect(renderer_, &okButton_);
-  SDL_Rect inner{okButton_.x + 1, okButton_.y + 1, okButton_.w - 2, okButton_.h - 2};
+  SDL_RenderDrawRect(renderer_, &r);
+  SDL_Rect inner{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
   setColor(renderer_, 0xFFFFFF);
   SDL_RenderDrawRect(renderer_, &inner);
-  int okW = fonts_.textWidth("OK", textFont);
-  drawText("OK", textFont, okButton_.x + (80 - okW) / 2, okButton_.y + 4);
+  int textW = fonts_.textWidth(text, kBoxFont);
+  drawText(text, kBoxFont, r.x + (r.w - textW) / 2, r.y + 4);
+}
+
+void Painter::drawMessageBox(const MessageBoxView& box) {
+  if (box.input) {
+    drawInputBox(box);
+    return;
+  }
+  int textW = fonts_.textWidth(box.text, kBoxFont);
+  int w = std::max(textW + 60, 260);
+  int h = 128;
+  SDL_Rect frame = drawDialogFrame(box.caption, w, h);
+  drawText(box.text, kBoxFont, frame.x + (w - textW) / 2, frame.y + 45);
+  okButton_ = SDL_Rect{frame.x + (w - 80) / 2, frame.y + h - 38, 80, 26};
+  cancelButton_ = SDL_Rect{0, 0, 0, 0};
+  drawButton(okButton_, "OK");
+}
+
+void Painter::drawInputBox(const MessageBoxView& box) {
+  const int w = 340;
+  const int h = 140;
+  SDL_Rect frame = drawDialogFrame(box.caption, w, h);
+  drawText(box.prompt, kBoxFont, frame.x + 14, frame.y + 36);
+  SDL_Rect field{frame.x + 14, frame.y + 60, w - 28, 26};
+  setColor(renderer_, 0xFFFFFF);
+  SDL_RenderFillRect(renderer_, &field);
+  setColor(renderer_, 0x808080);
+  SDL_RenderDrawRect(renderer_, &field);
+  // The end of a long entry stays in view, as in an edit field that scrolls with its caret.
+  int textW = fonts_.textWidth(box.entry, kBoxFont);
+  int textX = field.x + 4 + std::min(0, field.w - 12 - textW);
+  SDL_Rect inside{field.x + 2, field.y + 2, field.w - 4, field.h - 4};
+  SDL_RenderSetClipRect(renderer_, &inside);
+  drawText(box.entry, kBoxFont, textX, field.y + 4);
+  setColor(renderer_, 0x000000);
+  SDL_RenderDrawLine(renderer_, textX + textW + 1, field.y + 5, textX + textW + 1,
+                     field.y + field.h - 6);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  okButton_ = SDL_Rect{frame.x + w / 2 - 90, frame.y + h - 38, 80, 26};
+  cancelButton_ = SDL_Rect{frame.x + w / 2 + 10, frame.y + h - 38, 80, 26};
+  drawButton(okButton_, "OK");
+  drawButton(cancelButton_, "Cancel");
 }

@@ -15,10 +15,14 @@
 #include "ui/tlabel.h"
 #include "ui/tmemo.h"
 
-// What a message box shows.
+// What a modal box shows: a message with OK, or (input) a prompt, an edit field with its text
+// and a caret, OK and Cancel.
 struct MessageBoxView {
   std::string caption;
   std::string text;
+  bool input = false;
+  std::string prompt;
+  std::string entry;
 };
 
 class Painter {
@@ -35,8 +39,9 @@ class Painter {
   void uploadPlayfield(const dx::Surface& surface);
   // Draws the whole window into the back buffer (not presented).
   void paint(const ui::TForm* form, const MessageBoxView* box);
-  // Where the open message box's OK button was drawn.
+  // Where the open box's OK and Cancel buttons were drawn (Cancel only in an input box).
   SDL_Rect okButton() const { return okButton_; }
+  SDL_Rect cancelButton() const { return cancelButton_; }
 
  private:
   void drawText(const std::string& text, const ui::TFont& font, int x, int y);
@@ -45,6 +50,10 @@ class Painter {
   void drawMemo(const ui::TMemo& memo);
   void drawPlayfield(const dx::TDXDraw& draw);
   void drawMessageBox(const MessageBoxView& box);
+  void drawInputBox(const MessageBoxView& box);
+  // A dialog frame with its title bar, centred on the layout; returns the frame.
+  SDL_Rect drawDialogFrame(const std::string& caption, int w, int h);
+  void drawButton(const SDL_Rect& r, const std::string& text);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -55,4 +64,5 @@ class Painter {
   // The picture imageTexture_ was made from, held so that no new picture can reuse its address.
   std::shared_ptr<const dx::Picture> imagePicture_;
   SDL_Rect okButton_{0, 0, 0, 0};
+  SDL_Rect cancelButton_{0, 0, 0, 0};
 };

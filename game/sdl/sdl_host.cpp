@@ -9,6 +9,7 @@
 
 #include "jpeg/jpeg_reader.h"
 #include "program_folder.h"
+#include "renderer_choice.h"
 #include "ui/memo_layout.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr int kLayoutHeight = 600;
 
 SdlHost::SdlHost(const SdlOptions& options) : options_(options), start_(options.started) {
   if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "a");
+  if (!options_.frameLog.empty()) frameLog_ = std::fopen(options_.frameLog.c_str(), "w");
+  if (frameLog_) std::setvbuf(frameLog_, nullptr, _IOLBF, 0);
 }
 
 SdlHost::~SdlHost() {
@@ -28,6 +31,7 @@ SdlHost::~SdlHost() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (traceFile_) std::fclose(traceFile_);
+  if (frameLog_) std::fclose(frameLog_);
 }
 
 bool SdlHost::open() {
@@ -38,20 +42,20 @@ bool SdlHost::open() {
     mode.refresh_rate = 0;
   }
   if (options_.windowed) {
-    window_ = SDL_CreateWindow("Form1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow("cinegard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kLayoutWidth, kLayoutHeight, SDL_WINDOW_HIDDEN);
   } else {
     // Borderless and covering the screen from its top-left corner, so window and screen
     // coordinates agree.
-    window_ =
-        SDL_CreateWindow("Form1", 0, 0, mode.w, mode.h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow("cinegard", 0, 0, mode.w, mode.h,
+                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   }
   if (!window_) {
     std::fprintf(stderr, "cinegard: cannot open a window: %s\n", SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  std::string rendererName;
+  renderer_ = createGameRenderer(window_, options_.renderer, rendererName);
   if (!renderer_) {
     std::fprintf(stderr, "cinegard: cannot draw in the window: %s\n", SDL_GetError());
     return false;
@@ -97,6 +101,7 @@ int SdlHost::run(GameDriver& driver) {
     SDL_Event e;
     while (!closing_ && SDL_PollEvent(&e)) dispatch(e);
     if (closing_) break;
+    pollAutoplay();
     if (driver.timers() > 0) dirty_ = true;
     if (closing_ || app.Terminated()) break;
     if (driver.idleWanted()) {
@@ -105,6 +110,7 @@ int SdlHost::run(GameDriver& driver) {
       SDL_PumpEvents();
       if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
       int before = presents_;
+      if (frameLog_) std::fprintf(frameLog_, "t %lld\n", static_cast<long long>(nowUs()));
       driver.idle();
       // An idle tick that drew nothing still waits for the next frame: no spinning.
       if (presents_ == before) {
@@ -120,6 +126,8 @@ int SdlHost::run(GameDriver& driver) {
     // Sleep until the next input or the next window timer.
     auto next = app.NextTimerDue();
     bool got;
+    // The demo looks at the screen every 10 ms.
+    if (autoplayer_ && (!next || *next > nowMs() + 10)) next = nowMs() + 10;
     if (next) {
       std::int64_t wait = std::clamp<std::int64_t>(*next - nowMs(), 0, INT_MAX);
       got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) == 1;
@@ -155,11 +163,7 @@ void SdlHost::dispatch(const SDL_Event& e) {
       pointerY_ = e.button.y;
       bool up = e.type == SDL_MOUSEBUTTONUP;
       if (box_) {
-        SDL_Point p{pointerX_, pointerY_};
-        SDL_Rect okRect = painter_->okButton();
-        if (up && e.button.button == SDL_BUTTON_LEFT && SDL_PointInRect(&p, &okRect)) {
-          box_->closed = true;
-        }
+        dispatchToBox(e);
         return;
       }
       ui::TMouseButton button = e.button.button == SDL_BUTTON_RIGHT  ? ui::TMouseButton::mbRight
@@ -181,7 +185,7 @@ void SdlHost::dispatch(const SDL_Event& e) {
       if (k == SDLK_SPACE) c = 32;
       if (k == SDLK_ESCAPE) c = 27;
       if (box_) {
-        if (c != 0) box_->closed = true;
+        dispatchToBox(e);
         return;
       }
       if (c != 0) {
@@ -190,9 +194,127 @@ void SdlHost::dispatch(const SDL_Event& e) {
       }
       return;
     }
+    case SDL_TEXTINPUT:
+      if (box_) dispatchToBox(e);
+      return;
     default:
       return;
   }
+}
+
+namespace {
+
+// The number of characters (code points) of UTF-8 text.
+std::size_t utf8Length(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+void SdlHost::pushClick(int x, int y, Uint8 button) {
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window_);
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+}
+
+void SdlHost::pollAutoplay() {
+  if (!autoplayer_ || box_) return;
+  if (pendingClick_) {
+    // The click waits until the pointer is where the game will read it.
+    if ((pointerX_ != pendingClick_->x || pointerY_ != pendingClick_->y) &&
+        nowMs() < pendingClick_->deadline) {
+      return;
+    }
+    pushClick(pendingClick_->x, pendingClick_->y, pendingClick_->button);
+    pendingClick_.reset();
+    return;
+  }
+  auto a = autoplayer_->next(*form_, ui::TPoint{pointerX_, pointerY_}, nowMs());
+  if (!a) return;
+  switch (a->kind) {
+    case AutoAction::Move:
+      SDL_WarpMouseInWindow(window_, a->x, a->y);
+      return;
+    case AutoAction::LeftClick:
+    case AutoAction::RightClick: {
+      Uint8 button = a->kind == AutoAction::LeftClick ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+      if (pointerX_ == a->x && pointerY_ == a->y) {
+        pushClick(a->x, a->y, button);
+      } else {
+        SDL_WarpMouseInWindow(window_, a->x, a->y);
+        pendingClick_ = PendingClick{a->x, a->y, button, nowMs() + 250};
+      }
+      return;
+    }
+    case AutoAction::Key: {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.windowID = SDL_GetWindowID(window_);
+      e.key.state = SDL_PRESSED;
+      e.key.keysym.sym = a->key == 13 ? SDLK_RETURN : a->key == 27 ? SDLK_ESCAPE : SDLK_SPACE;
+      SDL_PushEvent(&e);
+      return;
+    }
+  }
+}
+
+void SdlHost::dispatchToBox(const SDL_Event& e) {
+  MessageBox& box = *box_;
+  dirty_ = true;
+  if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+    SDL_Point p{e.button.x, e.button.y};
+    SDL_Rect ok = painter_->okButton();
+    SDL_Rect cancel = painter_->cancelButton();
+    if (SDL_PointInRect(&p, &ok)) {
+      box.accepted = true;
+      box.closed = true;
+    } else if (box.input && SDL_PointInRect(&p, &cancel)) {
+      box.closed = true;
+    }
+    return;
+  }
+  if (e.type == SDL_TEXTINPUT && box.input) {
+    // One character at a time, so the field holds at most 255 characters.
+    const std::string typed = e.text.text;
+    for (std::size_t i = 0; i < typed.size();) {
+      std::size_t len = 1;
+      while (i + len < typed.size() &&
+             (static_cast<unsigned char>(typed[i + len]) & 0xC0) == 0x80) {
+        ++len;
+      }
+      if (utf8Length(box.entry) >= 255) break;
+      box.entry += typed.substr(i, len);
+      i += len;
+    }
+    return;
+  }
+  if (e.type != SDL_KEYDOWN) return;
+  SDL_Keycode k = e.key.keysym.sym;
+  bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+  if (box.input) {
+    if (enter) {
+      box.accepted = true;
+      box.closed = true;
+    } else if (k == SDLK_ESCAPE) {
+      box.closed = true;
+    } else if (k == SDLK_BACKSPACE && !box.entry.empty()) {
+      std::size_t end = box.entry.size() - 1;
+      while (end > 0 && (static_cast<unsigned char>(box.entry[end]) & 0xC0) == 0x80) --end;
+      box.entry.erase(end);
+    }
+    return;
+  }
+  if (enter || k == SDLK_SPACE || k == SDLK_ESCAPE) box.closed = true;
 }
 
 void SdlHost::presentFrame(const dx::Surface& surface) {
@@ -213,11 +335,16 @@ void SdlHost::present() {
   }
   std::int64_t sleep = pacer_.afterPresent(before, after);
   if (sleep > 0) std::this_thread::sleep_for(std::chrono::microseconds(sleep));
+  if (frameLog_) std::fprintf(frameLog_, "p %lld\n", static_cast<long long>(nowUs()));
 }
 
 void SdlHost::paint() {
+  // Every repaint follows a change of the screen (a key, a timer, a frame tick), so the cursor
+  // becomes the one of whatever control is now under the pointer without waiting for a move.
+  updateCursor();
   MessageBoxView view;
-  if (box_) view = MessageBoxView{box_->caption, box_->text};
+  if (box_)
+    view = MessageBoxView{box_->caption, box_->text, box_->input, box_->prompt, box_->entry};
   painter_->paint(form_, box_ ? &view : nullptr);
 }
 
@@ -231,7 +358,9 @@ void SdlHost::showWindow() {
 void SdlHost::showMessage(const std::string& caption, const std::string& text) {
   // A box during start-up shows the window it is drawn in.
   showWindow();
-  MessageBox box{caption, text, false};
+  MessageBox box;
+  box.caption = caption;
+  box.text = text;
   MessageBox* outer = box_;
   box_ = &box;
   updateCursor();
@@ -269,10 +398,22 @@ void SdlHost::modalLoop() {
   }
 }
 
-std::string SdlHost::inputBox(const std::string&, const std::string&,
+std::string SdlHost::inputBox(const std::string& caption, const std::string& prompt,
                               const std::string& defaultText) {
-  // The password box is drawn together with the password feature; until then it answers Cancel.
-  return defaultText;
+  MessageBox box;
+  box.caption = caption;
+  box.input = true;
+  box.prompt = prompt;
+  box.entry = defaultText;
+  MessageBox* outer = box_;
+  box_ = &box;
+  updateCursor();
+  SDL_StartTextInput();
+  modalLoop();
+  box_ = outer;
+  updateCursor();
+  dirty_ = true;
+  return box.accepted ? box.entry : defaultText;
 }
 
 dx::Picture SdlHost::loadJpeg(const std::string& fileName) {

@@ -6,21 +6,26 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Unit1.h"
-#include "session/game_driver.h"
+#include "autoplay/autoplayer.h"
 #include "cursors.h"
 #include "font_cache.h"
 #include "frame_pacer.h"
 #include "host.h"
 #include "painter.h"
+#include "session/game_driver.h"
 
 struct SdlOptions {
   bool windowed = false;   // an 800 x 600 window instead of a borderless one covering the screen
   std::string traceFile;   // CINEGARD_TRACE
   bool fixedSeed = false;  // CINEGARD_SEED
   std::uint32_t seed = 0;
+  std::string renderer = "auto";  // CINEGARD_RENDERER: auto, opengl or software
+  std::string
+      frameLog;  // CINEGARD_FRAMELOG: "t <us>" at every frame tick, "p <us>" after every present
   // When main() began; the trace's times count from here.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
@@ -37,6 +42,9 @@ class SdlHost : public Host {
   // Runs the game until its window closes; returns the program's exit status. All input reaches
   // the game through the driver.
   int run(GameDriver& driver);
+  // Lets the demo play: its moves go to the real pointer, its clicks and keys into the event
+  // queue, so they reach the game as a player's do.
+  void setAutoplayer(Autoplayer* player) { autoplayer_ = player; }
 
   // Host.
   std::int64_t nowMs() override;
@@ -74,6 +82,7 @@ class SdlHost : public Host {
   CursorSet cursors_;
   FramePacer pacer_{60};
   std::FILE* traceFile_ = nullptr;
+  std::FILE* frameLog_ = nullptr;
   std::chrono::steady_clock::time_point start_;
   bool firstPresentTraced_ = false;
   int presents_ = 0;
@@ -83,6 +92,14 @@ class SdlHost : public Host {
   int pointerY_ = 0;
 
   GameDriver* driver_ = nullptr;
+  Autoplayer* autoplayer_ = nullptr;
+  // A demo click waiting for the pointer to arrive where it was sent.
+  struct PendingClick {
+    int x, y;
+    Uint8 button;
+    std::int64_t deadline;
+  };
+  std::optional<PendingClick> pendingClick_;
   ui::TApplication* app_ = nullptr;
   TForm1* form_ = nullptr;
 
@@ -91,6 +108,15 @@ class SdlHost : public Host {
     std::string caption;
     std::string text;
     bool closed = false;
+    bool input = false;  // the password box: prompt, edit field, OK and Cancel
+    std::string prompt;
+    std::string entry;
+    bool accepted = false;
   };
+  // One step of the demo, if it has one due.
+  void pollAutoplay();
+  void pushClick(int x, int y, Uint8 button);
+  // Keys and clicks while a box is open go to the box only.
+  void dispatchToBox(const SDL_Event& e);
   MessageBox* box_ = nullptr;
 };

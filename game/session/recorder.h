@@ -23,7 +23,8 @@ class Recorder {
   std::FILE* file_ = nullptr;
 };
 
-// Text fields (the password box's answer, trace lines) are written after an "=", with every byte outside
+// Text fields (the password box's answer, trace lines) are written after an "=", with every byte
+// outside
 // '!'..'~' and every '%' as %XX, so a field never holds a blank or a line break.
 std::string encodeField(const std::string& text);
 // The inverse; false when the field holds a malformed escape.

@@ -1,0 +1,88 @@
+#include "headless_autoplay.h"
+
+#include <algorithm>
+
+#include "../headless/headless_host.h"
+#include "../jpeg/jpeg_reader.h"
+#include "../session/game_driver.h"
+
+namespace {
+
+// The headless host with the real picture files, the trace written out rather than kept, and
+// no frames composed.
+class AutoplayHost : public HeadlessHost {
+ public:
+  explicit AutoplayHost(std::FILE* out) : out_(out) {}
+  dx::Picture loadJpeg(const std::string& fileName) override { return dx::loadJpeg(fileName); }
+  void trace(const std::string& line) override {
+    if (out_) std::fprintf(out_, "%s\n", line.c_str());
+  }
+  bool wantsPixels() const override { return false; }
+  void presentFrame(const dx::Surface&) override {
+    ++presents;
+    now = (now / kFrameMs + 1) * kFrameMs;
+  }
+
+ private:
+  std::FILE* out_;
+};
+
+}  // namespace
+
+HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
+                                           const AutoplayOptions& options, std::uint32_t gameSeed,
+                                           long maxTicks, std::FILE* traceOut) {
+  AutoplayHost host(traceOut);
+  host.programFolder = programFolder;
+  host.seed = gameSeed;
+  ui::TApplication app(host);
+  TForm1 form(app);
+  GameDriver driver(app, form);
+  Autoplayer player(options);
+  HeadlessAutoplayResult result;
+
+  if (!driver.start()) return result;
+  driver.activate();
+  while (!app.Terminated() && !host.closed && result.ticks < maxTicks) {
+    if (auto a = player.next(form, host.pointer, host.now)) {
+      switch (a->kind) {
+        case AutoAction::Key:
+          driver.key(a->key);
+          break;
+        case AutoAction::Move:
+          host.pointer = {a->x, a->y};
+          driver.mouseMove(a->x, a->y);
+          break;
+        case AutoAction::LeftClick:
+        case AutoAction::RightClick: {
+          if (host.pointer.X != a->x || host.pointer.Y != a->y) {
+            host.pointer = {a->x, a->y};
+            driver.mouseMove(a->x, a->y);
+          }
+          auto b = a->kind == AutoAction::LeftClick ? ui::TMouseButton::mbLeft
+                                                    : ui::TMouseButton::mbRight;
+          driver.mouseDown(a->x, a->y, b);
+          driver.mouseUp(a->x, a->y, b);
+          break;
+        }
+      }
+      continue;
+    }
+    driver.timers();
+    if (driver.idleWanted()) {
+      std::int64_t before = host.now;
+      driver.idle();
+      ++result.ticks;
+      if (host.now == before) host.now += HeadlessHost::kFrameMs;
+      continue;
+    }
+    // Nothing to draw: on to the next timer, looking at the screen every 10 ms.
+    std::int64_t step = host.now + 10;
+    if (auto due = app.NextTimerDue()) step = std::min(step, std::max(*due, host.now + 1));
+    host.now = step;
+  }
+  result.finished = app.Terminated() || host.closed;
+  result.wins = player.wins();
+  driver.frontTrace(std::string("exit ") + (result.finished ? "0" : "1"));
+  return result;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The demo without a window: the autoplayer drives the game on a fake clock as fast as it can,
+// and the game's trace goes to a file. The soak test and a quick check of the rules.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "autoplayer.h"
+
+struct HeadlessAutoplayResult {
+  bool finished = false;  // the program ended (the demo left through "Koniec")
+  long ticks = 0;         // frame ticks run
+  int wins = 0;           // campaigns won
+};
+
+// programFolder holds images/. gameSeed seeds the game's generator at every level start.
+// Runs until the demo ends the program, or for maxTicks frame ticks.
+HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
+                                           const AutoplayOptions& options, std::uint32_t gameSeed,
+                                           long maxTicks, std::FILE* traceOut);

@@ -1,0 +1,46 @@
+#include "renderer_choice.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+
+// Whether the current OpenGL context draws on the CPU.
+bool glIsSoftware() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  const char* r = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!r) return false;
+  return std::strstr(r, "llvmpipe") || std::strstr(r, "softpipe") ||
+         std::strstr(r, "Software Rasterizer") || std::strstr(r, "SWR");
+}
+
+SDL_Renderer* software(SDL_Window* window) {
+  // Without this hint SDL would draw the window surface through OpenGL again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+SDL_Renderer* createGameRenderer(SDL_Window* window, const std::string& preference,
+                                 std::string& name) {
+  if (preference != "software") {
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r) {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(r, &info);
+      bool gl = info.name && std::strncmp(info.name, "opengl", 6) == 0;
+      if (preference == "opengl" || !gl || !glIsSoftware()) {
+        name = info.name ? info.name : "?";
+        return r;
+      }
+      SDL_DestroyRenderer(r);
+    }
+  }
+  name = "software";
+  return software(window);
+}

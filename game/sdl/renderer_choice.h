@@ -1,0 +1,13 @@
+#pragma once
+// Picks how the window is drawn. A GPU-backed OpenGL renderer is cheap and waits for the vertical
+// blank; OpenGL on a software rasteriser (llvmpipe, softpipe: virtual displays, machines without
+// a GPU driver) costs a quarter of a core at 60 frames a second, while SDL's software renderer on
+// the plain window surface costs a few percent and shows the same picture.
+#include <SDL.h>
+
+#include <string>
+
+// preference: "auto" (default), "opengl" or "software" (CINEGARD_RENDERER). Returns null (with
+// SDL's error set) if no renderer could be made; name tells which one was made.
+SDL_Renderer* createGameRenderer(SDL_Window* window, const std::string& preference,
+                                 std::string& name);

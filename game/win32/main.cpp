@@ -1,24 +1,30 @@
 // cinegard on Windows: opens the game's window and runs it.
-//   cinegard [--window] [--record FILE]
+//   cinegard [--window] [--record FILE] [--autoplay]
 //   cinegard --replay FILE
+//   cinegard --autoplay --headless [--ticks N] [--chaos]
 // CINEGARD_TRACE=<file> appends a line for every change of the game's state;
 // CINEGARD_SEED=<n> seeds the random generator with n instead of the clock;
-// CINEGARD_RECORD=<file> records the session as --record does.
+// CINEGARD_RECORD=<file> records the session as --record does;
+// CINEGARD_AUTOPLAY=1 plays the demo as --autoplay does.
+// clang-format off
 // windows.h goes first: the other Windows headers build on it.
+#include <windows.h>
+// clang-format on
 #include <fcntl.h>
 #include <io.h>
 #include <mmsystem.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "autoplay/headless_autoplay.h"
 #include "program_folder.h"
 #include "session/recorder.h"
 #include "session/recording_host.h"
@@ -29,14 +35,26 @@
 namespace {
 
 const char kUsage[] =
-    "usage: cinegard [--window] [--record FILE]\n"
-    "       cinegard --replay FILE\n";
+    "usage: cinegard [--window] [--record FILE] [--autoplay]\n"
+    "       cinegard --replay FILE\n"
+    "       cinegard --autoplay --headless [--ticks N] [--chaos]\n";
 
 struct Arguments {
   bool windowed = false;
   std::string recordFile;
   std::string replayFile;
+  bool autoplay = false;
+  bool headless = false;
+  bool chaos = false;
+  long ticks = 0;  // 0: until the demo ends the program
 };
+
+bool parseCount(const std::string& text, long& value) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(text.c_str(), &end, 10);
+  return errno == 0 && *end == '\0' && value > 0 && !text.empty();
+}
 
 // The program's arguments as UTF-8, split by Windows' own rules.
 std::vector<std::string> commandLineArguments() {
@@ -60,6 +78,14 @@ bool parseArguments(const std::vector<std::string>& argv, Arguments& args) {
     const std::string& a = argv[i];
     if (a == "--window") {
       args.windowed = true;
+    } else if (a == "--autoplay") {
+      args.autoplay = true;
+    } else if (a == "--headless") {
+      args.headless = true;
+    } else if (a == "--chaos") {
+      args.chaos = true;
+    } else if (a == "--ticks" && i + 1 < argv.size() && parseCount(argv[i + 1], args.ticks)) {
+      ++i;
     } else if ((a == "--record" || a == "--replay") && i + 1 < argv.size() &&
                !argv[i + 1].empty()) {
       (a == "--record" ? args.recordFile : args.replayFile) = argv[++i];
@@ -68,26 +94,60 @@ bool parseArguments(const std::vector<std::string>& argv, Arguments& args) {
       return false;
     }
   }
-  if (!args.replayFile.empty() && (args.windowed || !args.recordFile.empty())) {
+  if (!args.replayFile.empty() && (args.windowed || !args.recordFile.empty() || args.autoplay ||
+                                   args.headless || args.chaos || args.ticks)) {
     std::fputs("cinegard: --replay takes no other option\n", stderr);
+    return false;
+  }
+  if ((args.headless || args.chaos || args.ticks) && !args.autoplay) {
+    std::fputs("cinegard: --headless, --ticks and --chaos go with --autoplay\n", stderr);
+    return false;
+  }
+  if ((args.chaos || args.ticks) && !args.headless) {
+    std::fputs("cinegard: --ticks and --chaos are for --autoplay --headless\n", stderr);
     return false;
   }
   return true;
 }
 
-int replay(const std::string& file, const std::string& traceFile) {
-  std::FILE* out = stdout;
-  if (!traceFile.empty()) {
-    out = std::fopen(traceFile.c_str(), "ab");
-    if (!out) {
-      std::fprintf(stderr, "cinegard: cannot write the trace to %s: %s\n", traceFile.c_str(),
-                   std::strerror(errno));
-      return 2;
-    }
-  } else {
+// The trace file (appended to), or stdout; null after a message.
+std::FILE* openTrace(const std::string& traceFile) {
+  if (traceFile.empty()) {
     // The same bytes as on Linux: no carriage returns added.
     _setmode(_fileno(stdout), _O_BINARY);
+    return stdout;
   }
+  std::FILE* out = std::fopen(traceFile.c_str(), "ab");
+  if (!out) {
+    std::fprintf(stderr, "cinegard: cannot write the trace to %s: %s\n", traceFile.c_str(),
+                 std::strerror(errno));
+  }
+  return out;
+}
+
+int headlessDemo(const Arguments& args, const Win32Options& options) {
+  std::FILE* out = openTrace(options.traceFile);
+  if (!out) return 2;
+  AutoplayOptions play;
+  std::uint32_t seed =
+      options.fixedSeed ? options.seed : static_cast<std::uint32_t>(std::time(nullptr));
+  play.seed = seed;
+  play.chaos = args.chaos;
+  play.loop = args.ticks > 0;
+  // Without a tick count the demo plays until it has won and left; a game that cannot be won
+  // stops after a million ticks.
+  long maxTicks = args.ticks > 0 ? args.ticks : 1000000;
+  HeadlessAutoplayResult r = runHeadlessAutoplay(programFolder(), play, seed, maxTicks, out);
+  if (out != stdout) std::fclose(out);
+  std::fprintf(stderr, "cinegard: demo ran %ld frame ticks, won %d campaign(s)%s\n", r.ticks,
+               r.wins, r.finished ? " and left" : "");
+  if (args.ticks > 0) return r.ticks >= args.ticks ? 0 : 1;
+  return r.finished && r.wins > 0 ? 0 : 1;
+}
+
+int replay(const std::string& file, const std::string& traceFile) {
+  std::FILE* out = openTrace(traceFile);
+  if (!out) return 2;
   ReplayResult r = replayRecording(file, programFolder(), out);
   if (out != stdout) std::fclose(out);
   if (!r.ok) {
@@ -120,6 +180,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     options.fixedSeed = true;
     options.seed = static_cast<std::uint32_t>(value);
   }
+  if (environment(L"CINEGARD_AUTOPLAY") == "1") args.autoplay = true;
+  if (args.autoplay && args.headless) return headlessDemo(args, options);
   std::unique_ptr<Recorder> recorder;
   if (!args.recordFile.empty()) {
     recorder = std::make_unique<Recorder>(args.recordFile);
@@ -142,6 +204,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       ui::TApplication app(gameHost);
       TForm1 form(app);
       GameDriver driver(app, form, recorder.get());
+      std::unique_ptr<Autoplayer> player;
+      if (args.autoplay) {
+        AutoplayOptions play;
+        play.seed =
+            options.fixedSeed ? options.seed : static_cast<std::uint32_t>(std::time(nullptr));
+        player = std::make_unique<Autoplayer>(play);
+        host.setAutoplayer(player.get());
+      }
       status = host.run(driver);
     }
   }

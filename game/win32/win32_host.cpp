@@ -34,6 +34,8 @@ INT_PTR CALLBACK passwordProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
       SetWindowTextW(dialog, box->caption.c_str());
       SetDlgItemTextW(dialog, IDC_PASSWORD_PROMPT, box->prompt.c_str());
       SetDlgItemTextW(dialog, IDC_PASSWORD_EDIT, box->text.c_str());
+      // At most 255 characters, like the runtime's input box.
+      SendDlgItemMessageW(dialog, IDC_PASSWORD_EDIT, EM_LIMITTEXT, 255, 0);
       // Centred on the screen, like the runtime's input box.
       RECT r;
       GetWindowRect(dialog, &r);
@@ -156,6 +158,7 @@ int Win32Host::run(GameDriver& driver) {
       DispatchMessageW(&msg);
     }
     if (closing_ || app_->Terminated()) break;
+    pollAutoplay();
     armTimer();
     if (driver.idleWanted()) {
       // The frame tick runs in the loop's idle time: the queue is empty here.
@@ -172,8 +175,12 @@ int Win32Host::run(GameDriver& driver) {
       paint();
       present();
     }
-    // Sleep until the next input or window timer.
-    WaitMessage();
+    // Sleep until the next input or window timer; the demo looks at the screen every 10 ms.
+    if (autoplayer_) {
+      MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    } else {
+      WaitMessage();
+    }
   }
   KillTimer(hwnd_, kGameTimer);
   driver.frontTrace("exit 0");
@@ -253,6 +260,8 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_MOUSEMOVE:
+      pointerX_ = x;
+      pointerY_ = y;
       if (driver_ && modalDepth_ == 0) {
         driver_->mouseMove(x, y);
         dirty_ = true;
@@ -264,6 +273,8 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
+      pointerX_ = x;
+      pointerY_ = y;
       if (!driver_ || modalDepth_ > 0) return 0;
       const bool up = msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
       const ui::TMouseButton button =
@@ -304,6 +315,52 @@ HCURSOR Win32Host::cursorFor(int x, int y) const {
   if (id == ui::crHandPoint) return LoadCursorA(nullptr, IDC_HAND);
   if (id == ui::crHSplit) return LoadCursorA(nullptr, IDC_SIZEWE);
   return LoadCursorA(nullptr, IDC_ARROW);
+}
+
+void Win32Host::postClick(int x, int y, bool left) {
+  const LPARAM at = MAKELPARAM(x, y);
+  PostMessageW(hwnd_, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
+  PostMessageW(hwnd_, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
+}
+
+void Win32Host::pollAutoplay() {
+  if (!autoplayer_ || modalDepth_ > 0 || !form_) return;
+  if (pendingClick_) {
+    if ((pointerX_ != pendingClick_->x || pointerY_ != pendingClick_->y) &&
+        nowMs() < pendingClick_->deadline) {
+      return;
+    }
+    postClick(pendingClick_->x, pendingClick_->y, pendingClick_->left);
+    pendingClick_.reset();
+    return;
+  }
+  auto a = autoplayer_->next(*form_, ui::TPoint{pointerX_, pointerY_}, nowMs());
+  if (!a) return;
+  POINT screen{a->x, a->y};
+  ClientToScreen(hwnd_, &screen);
+  switch (a->kind) {
+    case AutoAction::Move:
+      SetCursorPos(screen.x, screen.y);
+      return;
+    case AutoAction::LeftClick:
+    case AutoAction::RightClick: {
+      const bool left = a->kind == AutoAction::LeftClick;
+      if (pointerX_ == a->x && pointerY_ == a->y) {
+        postClick(a->x, a->y, left);
+      } else {
+        SetCursorPos(screen.x, screen.y);
+        pendingClick_ = PendingClick{a->x, a->y, left, nowMs() + 250};
+      }
+      return;
+    }
+    case AutoAction::Key:
+      PostMessageW(hwnd_, WM_KEYDOWN,
+                   a->key == 13   ? VK_RETURN
+                   : a->key == 27 ? VK_ESCAPE
+                                  : VK_SPACE,
+                   0);
+      return;
+  }
 }
 
 void Win32Host::presentFrame(const dx::Surface& surface) {

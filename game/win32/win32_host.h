@@ -7,10 +7,12 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../sdl/frame_pacer.h"
 #include "Unit1.h"
+#include "autoplay/autoplayer.h"
 #include "gdi_fonts.h"
 #include "gdi_painter.h"
 #include "host.h"
@@ -36,6 +38,8 @@ class Win32Host : public Host {
   bool open();
   // Runs the game until its window closes; returns the program's exit status.
   int run(GameDriver& driver);
+  // The self-playing demo: its moves, clicks and keys go through the window's normal input.
+  void setAutoplayer(Autoplayer* player) { autoplayer_ = player; }
 
   // Host.
   std::int64_t nowMs() override;
@@ -66,6 +70,8 @@ class Win32Host : public Host {
   void armTimer();
   void onTimer();
   HCURSOR cursorFor(int x, int y) const;
+  void pollAutoplay();
+  void postClick(int x, int y, bool left);
 
   HINSTANCE instance_;
   Win32Options options_;
@@ -83,6 +89,18 @@ class Win32Host : public Host {
   int modalDepth_ = 0;
   bool closing_ = false;
   bool dirty_ = true;
+
+  int pointerX_ = 0;
+  int pointerY_ = 0;
+  Autoplayer* autoplayer_ = nullptr;
+  // A demo click waits until the pointer is where the game will read it.
+  struct PendingClick {
+    int x;
+    int y;
+    bool left;
+    std::int64_t deadline;
+  };
+  std::optional<PendingClick> pendingClick_;
 
   GameDriver* driver_ = nullptr;
   ui::TApplication* app_ = nullptr;

@@ -1,9 +1,11 @@
 #include "wic_codec.h"
 
+// clang-format off
 // windows.h goes first: the other Windows headers build on it.
+#include <windows.h>
+// clang-format on
 #include <objbase.h>
 #include <wincodec.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstring>

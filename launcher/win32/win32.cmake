@@ -30,3 +30,8 @@ add_custom_command(TARGET Modset POST_BUILD
 # The probe the end-to-end tests start through Modset.
 add_executable(modset_probe win32/e2e/probe.cpp)
 set_target_properties(modset_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+# End to end under Wine in a virtual desktop on a private Xvfb.
+add_test(NAME win_modset_e2e COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/e2e/modset_e2e.sh
+                                     ${CINEGARD_BIN_DIR} $<TARGET_FILE:modset_probe>)
+set_tests_properties(win_modset_e2e PROPERTIES LABELS e2e TIMEOUT 300)

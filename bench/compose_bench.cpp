@@ -1,5 +1,6 @@
-// Composing a full level's sprite world against copying the surface once.
-// Prints the ratio of the two at the end; the goal is a compose within 3 copies.
+// Composing a full level's sprite world, and one whole frame tick of level 5, against copying the
+// surface once. Prints the ratios at the end; the goals are a compose within 3 copies and a tick
+// within 1.5 copies.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "dx/sprite_engine.h"
 #include "dx/testing/make_picture.h"
+#include "frame_tick_game.h"
 
 namespace {
 
@@ -84,6 +86,22 @@ void BM_CopySurface(benchmark::State& state) {
 }
 BENCHMARK(BM_CopySurface);
 
+// One frame tick of level 5 with all 15 slots walking (and the frame composed), not presented.
+void BM_FrameTick(benchmark::State& state) {
+  FrameTickGame game(state.range(0) != 0);
+  if (!game.ready()) {
+    state.SkipWithError(game.error().c_str());
+    return;
+  }
+  for (auto _ : state) {
+    game.tick();
+    benchmark::DoNotOptimize(game.surfaceData());
+    benchmark::ClobberMemory();
+  }
+}
+// Arg 1: the whole tick; arg 0: the moves alone, without composing the frame.
+BENCHMARK(BM_FrameTick)->Arg(1)->Arg(0);
+
 // Prints the usual table and keeps each benchmark's time per iteration for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -91,7 +109,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        times[run.run_name.function_name +
+              (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
+            run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -110,6 +130,10 @@ int main(int argc, char** argv) {
   const auto copy = reporter.times.find("BM_CopySurface");
   if (compose != reporter.times.end() && copy != reporter.times.end() && copy->second > 0) {
     std::cout << "compose / copy = " << compose->second / copy->second << " (goal: at most 3)\n";
+  }
+  const auto tick = reporter.times.find("BM_FrameTick/1");
+  if (tick != reporter.times.end() && copy != reporter.times.end() && copy->second > 0) {
+    std::cout << "tick / copy = " << tick->second / copy->second << " (goal: at most 1.5)\n";
   }
   return 0;
 }

@@ -25,6 +25,15 @@ open_menu_error_box() {
   expect_trace "message Cannot open file images/menu.jpg"
 }
 
+# The states of a campaign won straight through, ending in the menu and leaving.
+expect_campaign() {
+  local want="intro menu prelevel1 level1 endlevel1 bonus1 prelevel2 level2 prelevel3 level3"
+  want+=" prelevel4 level4 prelevel5 level5 end cinema menu"
+  expect_eq "$(grep '^state ' "$TRACE" | cut -d' ' -f2 | tr '\n' ' ' | sed 's/ $//')" "$want" \
+    "states of the campaign"
+  expect_trace "exit 0" 1
+}
+
 case $case_name in
   splash)
     start_xvfb
@@ -148,6 +157,137 @@ case $case_name in
     # The box is centred on the 800 x 600 layout; its OK button lies at (360..440, 326..352).
     xdotool mousemove 400 339 click 1
     expect_exit 1  # a start-up without sprites
+    ;;
+
+  level-play-replay)
+    # A briefing, Enter, the level running, Esc back to the menu, all recorded; the recording
+    # plays back without a window to the same trace, line for line.
+    start_xvfb
+    CINEGARD_SEED=5 start_game --record "$WORK/session.rec"
+    to_menu
+    xdotool mousemove 140 534 click 1
+    expect_state prelevel1
+    xdotool mousemove 400 300 key Return
+    expect_state level1
+    expect_trace "level 1 soldiers 30"
+    for _ in $(seq 100); do
+      (($(grep -c '^clock ' "$TRACE") >= 2)) && break
+      sleep 0.05
+    done
+    expect_gt "$(grep -c '^clock ' "$TRACE")" 1 "clock ticks"
+    shot "$WORK/level.png"
+    [[ $(pixel "$WORK/level.png" 400 300) != 000000 ]] || fail "no playfield"
+    expect_gt "$(count_colour "$WORK/level.png" 16 560 90 27 ffffff)" 50 "clock label"
+    xdotool key Escape
+    expect_state menu
+    xdotool mousemove 653 534 click 1
+    expect_exit 0
+    "$WORK/cinegard" --replay "$WORK/session.rec" >"$WORK/replayed" 2>"$WORK/replay.err" ||
+      fail "replay failed: $(cat "$WORK/replay.err")"
+    diff "$TRACE" "$WORK/replayed" >&2 || fail "the replay's trace differs"
+    # A recording cut short is refused with the line it stops at, and status 2.
+    head -n 40 "$WORK/session.rec" >"$WORK/cut.rec"
+    status=0
+    "$WORK/cinegard" --replay "$WORK/cut.rec" >/dev/null 2>"$WORK/cut.err" || status=$?
+    expect_eq "$status" 2 "exit status of a cut recording"
+    grep -q "cut.rec:41:" "$WORK/cut.err" || fail "no line number in: $(cat "$WORK/cut.err")"
+    ;;
+
+  password-box)
+    start_xvfb
+    start_game
+    to_menu
+    # Esc cancels, even with text typed.
+    xdotool mousemove 394 534 click 1
+    expect_state heslo
+    sleep 0.5
+    xdotool type --delay 80 stol
+    shot "$WORK/box.png"
+    expect_gt "$(count_colour "$WORK/box.png" 230 230 340 30 0a246a)" 1000 "the box's title bar"
+    xdotool key Escape
+    sleep 0.5
+    xdotool key Return
+    sleep 0.5
+    expect_state heslo
+    # A password typed into the box opens its level's briefing; Enter there starts the level.
+    xdotool mousemove 394 534 click 1
+    sleep 0.5
+    xdotool type --delay 80 Krab
+    xdotool key Return
+    expect_state prelevel5
+    xdotool key Return
+    expect_state level5
+    expect_trace "level 5 soldiers 50"
+    ;;
+
+  shoot-soldier)
+    # Clicks where soldiers pass on their way to the door until one is hit; "Vojakov:" changes.
+    start_xvfb
+    CINEGARD_SEED=11 start_game
+    to_menu
+    xdotool mousemove 140 534 click 1
+    expect_state prelevel1
+    xdotool mousemove 300 480 key Return
+    expect_state level1
+    shot "$WORK/before.png"
+    for _ in $(seq 200); do
+      grep -q '^shot .* kind 1$' "$TRACE" && break
+      xdotool click 1
+      sleep 0.1
+    done
+    grep -q '^shot 300 480 slot [0-9]* kind 1$' "$TRACE" || fail "no soldier was hit"
+    xdotool mousemove 300 100
+    shot "$WORK/after.png"
+    [[ $($CONVERT "$WORK/before.png" -crop 126x27+590+560 +repage -format '%#' info:) != \
+      $($CONVERT "$WORK/after.png" -crop 126x27+590+560 +repage -format '%#' info:) ]] ||
+      fail "the soldier counter did not change"
+    ;;
+
+  cursor-follows-screen)
+    # The cursor becomes the one of the control under the pointer when a key or the level
+    # start changes the screen, without waiting for the mouse to move.
+    start_xvfb
+    start_game
+    xdotool mousemove 142 534
+    sleep 0.3
+    arrow=$("$CURSOR_PROBE")
+    xdotool key Return
+    expect_state menu
+    sleep 0.3
+    after_key=$("$CURSOR_PROBE")
+    xdotool mousemove 143 535
+    sleep 0.3
+    expect_eq "$after_key" "$("$CURSOR_PROBE")" "cursor over Nová hra after Enter"
+    [[ $after_key != "$arrow" ]] || fail "the cursor stayed the arrow"
+    xdotool click 1
+    expect_state prelevel1
+    xdotool mousemove 400 300
+    sleep 0.3
+    xdotool key Return
+    expect_state level1
+    sleep 0.3
+    # The crosshair: 32 x 32 with its hot spot at the top-left pixel.
+    expect_eq "$("$CURSOR_PROBE" | cut -d' ' -f1-4)" "32 32 0 0" "cursor over the playfield"
+    ;;
+
+  autoplay-headless)
+    # The demo on the headless host wins the campaign with a fixed seed.
+    cd "$WORK"
+    CINEGARD_SEED=3 ./cinegard --autoplay --headless >"$TRACE" 2>"$WORK/demo.err" ||
+      fail "the demo did not win: $(cat "$WORK/demo.err")"
+    expect_campaign
+    ;;
+
+  autoplay-campaign)
+    # The demo in the real window wins the whole campaign and leaves through "Koniec".
+    start_xvfb 800x600
+    CINEGARD_SEED=3 start_game --autoplay
+    for _ in $(seq 480); do
+      grep -q '^exit' "$TRACE" && break
+      sleep 1
+    done
+    expect_exit 0
+    expect_campaign
     ;;
 
   *)

@@ -1,7 +1,9 @@
 #pragma once
-// Keeps presents at the display's refresh rate. Present with vsync is tried first; if it turns out
-// not to block (software renderers, virtual displays), each present is followed by a sleep until
-// the next refresh on a monotonic clock.
+// Keeps presents at the display's refresh rate. Each present is timed: one that waited for the
+// refresh (vsync) needs nothing more; one that returned at once (software renderers, virtual
+// displays, a compositor that does not block) is followed by a sleep until the next refresh on
+// a monotonic clock. Deciding per present, not once at start-up, keeps a slow start (a loaded
+// machine) from switching pacing off for good.
 #include <cstdint>
 
 class FramePacer {
@@ -14,16 +16,8 @@ class FramePacer {
   std::int64_t afterPresent(std::int64_t before, std::int64_t after);
 
   std::int64_t periodUs() const { return periodUs_; }
-  // Whether measuring found that present waits for the refresh by itself (known after a few
-  // frames).
-  bool presentBlocks() const { return blocks_; }
-  bool measured() const { return samples_ >= kSamples; }
 
  private:
-  static constexpr int kSamples = 8;
   std::int64_t periodUs_;
-  int samples_ = 0;
-  int blockingSamples_ = 0;
-  bool blocks_ = false;
   std::int64_t nextFrame_ = 0;
 };

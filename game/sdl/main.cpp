@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
   }
   if (const char* r = std::getenv("CINEGARD_RENDERER"); r && *r) options.renderer = r;
   if (const char* log = std::getenv("CINEGARD_FRAMELOG"); log && *log) options.frameLog = log;
+  if (const char* dir = std::getenv("CINEGARD_SHOTS"); dir && *dir) options.shotsDir = dir;
   if (!args.replayFile.empty()) return replay(args.replayFile, options.traceFile);
   if (const char* record = std::getenv("CINEGARD_RECORD");
       record && *record && args.recordFile.empty()) {

@@ -23,6 +23,7 @@ SdlHost::SdlHost(const SdlOptions& options) : options_(options), start_(options.
   if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "a");
   if (!options_.frameLog.empty()) frameLog_ = std::fopen(options_.frameLog.c_str(), "w");
   if (frameLog_) std::setvbuf(frameLog_, nullptr, _IOLBF, 0);
+  if (!options_.shotsDir.empty()) shots_ = std::make_unique<ScreenShots>(options_.shotsDir);
 }
 
 SdlHost::~SdlHost() {
@@ -324,6 +325,7 @@ void SdlHost::presentFrame(const dx::Surface& surface) {
 }
 
 void SdlHost::present() {
+  if (shots_ && form_) shots_->beforePresent(renderer_, *form_);
   std::int64_t before = nowUs();
   SDL_RenderPresent(renderer_);
   std::int64_t after = nowUs();
@@ -447,6 +449,7 @@ void SdlHost::frontTrace(const std::string& line) {
 }
 
 void SdlHost::trace(const std::string& line) {
+  if (shots_) shots_->onTrace(line);
   if (!traceFile_) return;
   std::fprintf(traceFile_, "%s\n", line.c_str());
   std::fflush(traceFile_);

@@ -16,6 +16,7 @@
 #include "frame_pacer.h"
 #include "host.h"
 #include "painter.h"
+#include "screen_shots.h"
 #include "session/game_driver.h"
 
 struct SdlOptions {
@@ -23,6 +24,7 @@ struct SdlOptions {
   std::string traceFile;   // CINEGARD_TRACE
   bool fixedSeed = false;  // CINEGARD_SEED
   std::uint32_t seed = 0;
+  std::string shotsDir;           // CINEGARD_SHOTS: pictures of each kind of screen
   std::string renderer = "auto";  // CINEGARD_RENDERER: auto, opengl or software
   std::string
       frameLog;  // CINEGARD_FRAMELOG: "t <us>" at every frame tick, "p <us>" after every present
@@ -83,6 +85,7 @@ class SdlHost : public Host {
   FramePacer pacer_{60};
   std::FILE* traceFile_ = nullptr;
   std::FILE* frameLog_ = nullptr;
+  std::unique_ptr<ScreenShots> shots_;
   std::chrono::steady_clock::time_point start_;
   bool firstPresentTraced_ = false;
   int presents_ = 0;

@@ -64,6 +64,31 @@ TEST_F(BonusTest, GivingUpShowsTheSecondBriefing) {
   EXPECT_TRUE(form().Memo1.Visible);
   EXPECT_NE(form().Memo1.Text().find("film !  Mimochodom"), std::string::npos) << "briefing2";
   for (int i = 1; i <= 15; ++i) EXPECT_FALSE(form().postavy[i].sprite->Visible);
+  // Level 2 then starts with all fifteen slots.
+  game->key(13);
+  game->host.now = form().Timer4.Due();
+  game->driver.timers();
+  EXPECT_EQ(state(), "level2");
+  for (int i = 1; i <= 15; ++i) EXPECT_TRUE(form().postavy[i].sprite->Visible) << i;
+}
+
+TEST_F(BonusTest, NewPlaceTakesXFromTheGeneratorFirst) {
+  form().randomGenerator().Script = {299, 199};
+  const int presents = game->host.presents;
+  game->moveMouse(410, 230);
+  EXPECT_EQ(target().X, 300);
+  EXPECT_EQ(target().Y, 200);
+  EXPECT_EQ(form().randomGenerator().Calls,
+            (std::vector<std::pair<int, int>>{{750, 299}, {500, 199}}));
+  EXPECT_EQ(game->host.presents, presents + 1);
+  // Landing under the cursor again, it jumps off on the next move.
+  form().randomGenerator().Script = {409, 229, 0, 0};
+  game->moveMouse(300, 200);
+  EXPECT_EQ(target().X, 410);
+  EXPECT_EQ(target().Y, 230);
+  game->moveMouse(406, 235);
+  EXPECT_EQ(target().X, 1);
+  EXPECT_EQ(target().Y, 1);
 }
 
 TEST_F(BonusTest, LevelStartSeedsTheGeneratorFromTheHost) {

@@ -20,19 +20,35 @@ TEST(FramePacer, PacesWhenPresentReturnsAtOnce) {
     lastEnd = end;
     t = end + pacer.afterPresent(t, end);
   }
-  EXPECT_TRUE(pacer.measured());
-  EXPECT_FALSE(pacer.presentBlocks());
 }
 
 TEST(FramePacer, TrustsAPresentThatWaitsForTheRefresh) {
   FramePacer pacer(60);
   std::int64_t t = 0;
   for (int i = 0; i < 8; ++i) {
-    pacer.afterPresent(t, t + 16500);
+    EXPECT_EQ(pacer.afterPresent(t, t + 16500), 0);
     t += 16600;
   }
-  EXPECT_TRUE(pacer.presentBlocks());
-  EXPECT_EQ(pacer.afterPresent(t, t + 16500), 0);
+}
+
+TEST(FramePacer, KeepsPacingAfterASlowStart) {
+  // A loaded machine makes the first presents slow; once they return at once again, frames are
+  // still held to the refresh rate instead of running free.
+  FramePacer pacer(60);
+  std::int64_t t = 0;
+  for (int i = 0; i < 10; ++i) {
+    pacer.afterPresent(t, t + 30000);
+    t += 30000;
+  }
+  std::int64_t lastEnd = 0;
+  for (int i = 0; i < 10; ++i) {
+    std::int64_t end = t + 1000;
+    if (i > 1) {
+      EXPECT_EQ(end - lastEnd, 16666) << "frame " << i;
+    }
+    lastEnd = end;
+    t = end + pacer.afterPresent(t, end);
+  }
 }
 
 TEST(FramePacer, StartsAfreshAfterAStall) {

@@ -152,3 +152,27 @@ TEST_F(StartupTest, MissingCollectionFileNamesTheRelativePath) {
   ASSERT_EQ(second.host.messages.size(), 1u);
   EXPECT_EQ(second.host.messages[0].second, "Cannot open file images/postavy.dxg");
 }
+
+// All special sprites and two slots at one spot: taking away the top one at a time shows the
+// stack from the marker down to slot 15, which is the reverse of the creation order.
+TEST_F(StartupTest, SpecialSpritesStackInReverseCreationOrder) {
+  startCleanly();
+  TForm1& f = form();
+  f.postavy[1].sprite->Image = f.DXImageList1.find("vojak");
+  f.postavy[15].sprite->Image = f.DXImageList1.find("arabka");
+  dx::TImageSprite* const topToBottom[] = {f.penaltySprite,     f.bonusSprite,  f.planeSprite,
+                                           f.bombSprite,        f.windowSprite, f.postavy[1].sprite,
+                                           f.postavy[15].sprite};
+  for (dx::TImageSprite* s : topToBottom) {
+    s->X = 100;
+    s->Y = 100;
+    s->Visible = true;
+  }
+  for (dx::TImageSprite* s : topToBottom) {
+    f.drawFrame();
+    EXPECT_EQ(game->host.lastPresented.pixel(100, 100), s->Image->pixel(0, 0)) << s->Image->name;
+    s->Visible = false;
+  }
+  f.drawFrame();
+  EXPECT_EQ(game->host.lastPresented.pixel(100, 100), f.backSprite->Image->pixel(0, 0));
+}

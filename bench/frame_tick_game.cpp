@@ -1,0 +1,70 @@
+#include "frame_tick_game.h"
+
+#include <unistd.h>
+
+#include "headless/headless_host.h"
+#include "jpeg/jpeg_reader.h"
+#include "session/game_driver.h"
+
+namespace {
+
+class BenchHost : public HeadlessHost {
+ public:
+  dx::Picture loadJpeg(const std::string& fileName) override { return dx::loadJpeg(fileName); }
+  void presentFrame(const dx::Surface&) override { now += kFrameMs; }
+  void trace(const std::string&) override {}
+  bool wantsPixels() const override { return compose; }
+  bool compose = true;
+};
+
+std::string exeFolder() {
+  char path[4096];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) return ".";
+  std::string exe(path, static_cast<std::size_t>(n));
+  return exe.substr(0, exe.rfind('/'));
+}
+
+}  // namespace
+
+struct FrameTickGame::Parts {
+  BenchHost host;
+  ui::TApplication app{host};
+  TForm1 form{app};
+  GameDriver driver{app, form};
+};
+
+FrameTickGame::FrameTickGame(bool compose) : parts_(std::make_unique<Parts>()) {
+  Parts& p = *parts_;
+  p.host.compose = compose;
+  p.host.programFolder = exeFolder();
+  p.host.inputAnswers.push_back("krab");
+  if (!p.driver.start()) {
+    error_ = "the game did not start: are images/ beside the benchmark?";
+    return;
+  }
+  p.driver.key(13);  // the menu
+  p.driver.mouseDown(394, 534, ui::TMouseButton::mbLeft);
+  p.driver.mouseUp(394, 534, ui::TMouseButton::mbLeft);  // "Heslo": the level-5 password
+  p.driver.key(13);                                      // the briefing: Timer4 starts
+  for (int i = 0; i < 100 && p.form.gameState != "level5"; ++i) {
+    p.host.now += 10;
+    p.driver.timers();
+  }
+  if (p.form.gameState != "level5") error_ = "level 5 did not start";
+}
+
+FrameTickGame::~FrameTickGame() = default;
+
+bool FrameTickGame::ready() const {
+  return error_.empty();
+}
+
+void FrameTickGame::tick() {
+  parts_->form.timeLeft = 100;
+  parts_->form.DXTimer2Timer(0);
+}
+
+const void* FrameTickGame::surfaceData() const {
+  return parts_->form.DXDraw1.surface().data();
+}

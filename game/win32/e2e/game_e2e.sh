@@ -2,7 +2,7 @@
 # End to end: the Windows game under Wine on a private 800 x 600 Xvfb. Splash, intro, menu, the
 # password typed into the native box, the level-5 briefing, the level through its trace, Esc,
 # Koniec; then the recording replays to the same trace under Wine, and on Linux when the Linux
-# program is given.
+# program is given, which then also records a short game that must replay alike under Wine.
 #   game_e2e.sh BIN_DIR [LINUX_CINEGARD]
 # E2E_SHOTS=<folder> keeps the screenshots.
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
@@ -73,9 +73,32 @@ GAME_PID=""
 "$WINE_RUN" "$bin/cinegard.exe" --replay "$(winepath -w "$rec")" >"$E2E_TMP/replay-wine.txt" ||
   fail "the replay under Wine failed"
 cmp "$trace" "$E2E_TMP/replay-wine.txt" || fail "the replay under Wine gives another trace"
-# ... and on Linux.
+# ... and on Linux; a recording made on Linux replays under Wine to its trace.
 if [ -n "$linux_game" ]; then
   "$linux_game" --replay "$rec" >"$E2E_TMP/replay-linux.txt" || fail "the Linux replay failed"
   cmp "$trace" "$E2E_TMP/replay-linux.txt" || fail "the Linux replay gives another trace"
+  ltrace="$E2E_TMP/linux-trace.txt"
+  lrec="$E2E_TMP/linux-rec.txt"
+  CINEGARD_TRACE="$ltrace" CINEGARD_SEED=9 CINEGARD_RECORD="$lrec" "$linux_game" \
+    >"$E2E_TMP/linux-game.log" 2>&1 &
+  GAME_PID=$!
+  wait_line "$ltrace" '^first-present ' 30
+  # A click on the splash leaves the intro; "Nová hra", Enter starts level 1; Esc, "Koniec".
+  xdotool mousemove 400 200 click 1
+  wait_line "$ltrace" '^state menu$'
+  xdotool mousemove 140 533 click 1
+  wait_line "$ltrace" '^state prelevel1$'
+  xdotool key Return
+  wait_line "$ltrace" '^level 1 soldiers '
+  xdotool mousemove 300 400 click 1
+  xdotool key Escape
+  wait_line "$ltrace" '^state menu$'
+  xdotool mousemove 653 533 click 1
+  wait_line "$ltrace" '^exit 0$'
+  wait "$GAME_PID" || fail "the Linux game ended with status $?"
+  GAME_PID=""
+  "$WINE_RUN" "$bin/cinegard.exe" --replay "$(winepath -w "$lrec")" >"$E2E_TMP/lreplay-wine.txt" ||
+    fail "the Linux recording does not replay under Wine"
+  cmp "$ltrace" "$E2E_TMP/lreplay-wine.txt" || fail "the Linux recording replays to another trace"
 fi
 echo "game e2e under Wine: $(wc -l <"$trace") trace lines, replayed alike"

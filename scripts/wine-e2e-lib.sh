@@ -1,17 +1,25 @@
-# Helpers shared by the Windows end-to-end scripts: a private Xvfb, the project's Wine prefix
-# with a server kept running for the test, and waiting for lines in a file.
+# Helpers shared by the Windows end-to-end scripts: a private Xvfb, a private Wine prefix (a
+# linked copy of the project's, so its Wine server and desktop process belong to this test and
+# this display alone), and waiting for lines in a file.
 #   source scripts/wine-e2e-lib.sh; start_xvfb WIDTHxHEIGHT
 set -euo pipefail
 WINE_RUN="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/wine-run"
-export WINEPREFIX=${WINEPREFIX:-$HOME/.cache/cinegard-wine}
 export WINEDEBUG=-all
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
+shared_prefix=${WINEPREFIX:-$HOME/.cache/cinegard-wine}
+WINEPREFIX=$shared_prefix DISPLAY= "$WINE_RUN" cmd /c exit 0 >/dev/null 2>&1 || true
+# Hard links for Wine's files; real copies of the registry, which the server rewrites.
+cp -al "$shared_prefix" "$E2E_TMP/prefix"
+rm -f "$E2E_TMP"/prefix/*.reg
+cp -a "$shared_prefix"/*.reg "$E2E_TMP/prefix/"
+export WINEPREFIX=$E2E_TMP/prefix
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 e2e_cleanup() {
+  wineserver -k 2>/dev/null || true
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$E2E_TMP"
 }

@@ -10,7 +10,12 @@ TMainForm::TMainForm(const TMainFormServices& services, std::vector<std::string>
 
 std::string TMainForm::ownFolder() const {
   const std::string self = paramStr(0);
+#ifdef _WIN32
+  // On Windows the folder ends at the last backslash, slash or colon.
+  const size_t slash = self.find_last_of("\\/:");
+#else
   const size_t slash = self.rfind('/');
+#endif
   return slash == std::string::npos ? std::string() : self.substr(0, slash + 1);
 }
 

@@ -16,8 +16,12 @@ namespace modset {
 inline constexpr char kWebHost[] = "www.quorvane.example";
 inline constexpr char kApplicationTitle[] = "Modset";
 inline constexpr char kHelpFileName[] = "Modset.txt";
+// The help text's folder in the installed layout, relative to the folder above the program's.
+inline constexpr char kInstalledHelpFolder[] = "share/cinegard/";
 inline constexpr char kCurrentMark[] = "        <Current>";
 inline constexpr char kLineSeparator[] = "      ";
+// The list's only line on a display without size changes.
+inline constexpr char kCannotChangeSize[] = "This display cannot change its size.";
 
 struct TMainFormServices {
   DisplayDriver& display;
@@ -25,6 +29,8 @@ struct TMainFormServices {
   ListBoxView& ListBox1;
   MessageBoxes& messages;
   DesktopShell& shell;
+  // Keeps the layout safe from the launcher's own sudden death while a program runs; optional.
+  LayoutGuardian* guardian = nullptr;
 };
 
 class TMainForm {
@@ -43,6 +49,9 @@ class TMainForm {
   void FormCreate();
   // Runs the program and waits for it. Returns whether it could be started.
   bool runAndWait(const std::vector<std::string>& argv);
+  // Puts back the display as it was before a switch: the whole layout where the display keeps
+  // one, otherwise the saved size through setMode.
+  void switchBack(const std::string& savedMode);
 
   // Dialog actions.
   void cmdHelpClick();
@@ -56,11 +65,16 @@ class TMainForm {
 
   // Set once the command line has been handled (or Close was clicked): the program ends.
   bool terminateRequested() const { return terminateRequested_; }
-  // The stop signal that arrived while a launched program ran; the launcher ends with it.
-  int exitSignal() const { return exitSignal_; }
+  // The launcher's exit status: the waited program's status (128 + N when signal N ended it),
+  // 127 when the program was not found, 126 when it could not be run, 1 when a size was asked of
+  // a display that cannot change it, 0 otherwise.
+  int exitStatus() const { return exitStatus_; }
 
   // The launcher's own folder, ending in "/".
   std::string ownFolder() const;
+  // Where Help looks for its text, in order: beside the program, then in the installed layout's
+  // <prefix>/share/cinegard/ when the program is in <prefix>/bin/.
+  std::vector<std::string> helpFileCandidates() const;
 
  private:
   std::string paramStr(size_t i) const { return i < params_.size() ? params_[i] : std::string(); }
@@ -72,7 +86,7 @@ class TMainForm {
   std::vector<std::string> modeTable_;
   std::string seenModes_;
   bool terminateRequested_ = false;
-  int exitSignal_ = 0;
+  int exitStatus_ = 0;
 };
 
 // Mode text of a size: "800 x 600".

@@ -25,12 +25,37 @@ class StopSignalHold {
   ProcessStarter& processes_;
 };
 
+// Arms the layout guardian for its lifetime (when there is one).
+class GuardianArm {
+ public:
+  explicit GuardianArm(LayoutGuardian* guardian) : guardian_(guardian) {
+    if (guardian_) guardian_->arm();
+  }
+  ~GuardianArm() {
+    if (guardian_) guardian_->disarm();
+  }
+  GuardianArm(const GuardianArm&) = delete;
+  GuardianArm& operator=(const GuardianArm&) = delete;
+
+ private:
+  LayoutGuardian* guardian_;
+};
+
 }  // namespace
 
 bool TMainForm::runAndWait(const std::vector<std::string>& argv) {
   const WaitOutcome outcome = services_.processes.startAndWait(argv);
-  if (outcome.forwardedSignal != 0) exitSignal_ = outcome.forwardedSignal;
+  exitStatus_ = outcome.exitStatus;
+  if (!outcome.started) services_.messages.printError(outcome.error);
   return outcome.started;
+}
+
+void TMainForm::switchBack(const std::string& savedMode) {
+  if (services_.display.restoreLayout()) {
+    buildModeList();
+    return;
+  }
+  setMode(savedMode);
 }
 
 void TMainForm::FormCreate() {
@@ -56,17 +81,34 @@ void TMainForm::FormCreate() {
     if (j != modeParam) argv.push_back(paramStr(j));
   }
 
-  if (!modeValue.empty()) {
+  if (modeParam != 0 && !services_.display.canChangeSize()) {
+    // The program runs all the same, at the display's one size.
+    if (programText.empty()) {
+      services_.messages.printError("Modset: this display cannot change its size");
+      exitStatus_ = 1;
+    } else {
+      services_.messages.printError("Modset: this display cannot change its size; starting " +
+                                    programText + " without a switch");
+      runAndWait(argv);
+    }
+  } else if (!modeValue.empty() && programText.empty()) {
+    const StopSignalHold hold(services_.processes);
+    setMode(modeValue);  // the new size stays
+  } else if (!modeValue.empty()) {
     const std::string savedMode = currentModeText();
     const StopSignalHold hold(services_.processes);
+    const GuardianArm guard(services_.guardian);
+    services_.display.saveLayout();
     setMode(modeValue);
-    if (!programText.empty()) {
-      runAndWait(argv);
-      // Switch back whether or not the program could be started.
-      setMode(savedMode);
-    }
+    // A stop signal that came while the switch's message box was open ends the launcher after
+    // the switch back, without starting the program.
+    if (!services_.processes.stopSignalHeld()) runAndWait(argv);
+    // Switch back whether or not the program could be started.
+    switchBack(savedMode);
   } else if (!programText.empty()) {
-    services_.processes.startDetached(argv);
+    const DetachedOutcome outcome = services_.processes.startDetached(argv);
+    exitStatus_ = outcome.exitStatus;
+    if (outcome.exitStatus != 0) services_.messages.printError(outcome.error);
   }
   terminateRequested_ = true;
 }

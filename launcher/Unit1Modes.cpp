@@ -37,6 +37,11 @@ void TMainForm::buildModeList() {
   list.clear();
   modeTable_.clear();
   seenModes_.clear();
+  if (!services_.display.canChangeSize()) {
+    // One line of text that is no size: the table stays empty, so Set Resolution does nothing.
+    list.add(kCannotChangeSize);
+    return;
+  }
   int lineNumber = 1;
   const std::string current = currentModeText();
   for (int i = 0;; ++i) {
@@ -68,7 +73,11 @@ void TMainForm::setMode(const std::string& text) {
 
   switch (services_.display.testMode(size)) {
     case TestAnswer::Successful:
-      services_.display.applyMode(size);
+      // A display that takes the request without changing its size (X under a Wayland
+      // compositor) has refused it.
+      if (!services_.display.applyMode(size)) {
+        services_.messages.showMessage("Resolution change failed.");
+      }
       break;
     case TestAnswer::Restart:
       services_.display.applyMode(size);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Unit1.h"
 
@@ -14,5 +16,16 @@ bool createMainForm(TMainForm& form, MessageBoxes& messages);
 
 // Runs an event handler; a conversion error it raises is shown in the error box.
 void dispatchEvent(MessageBoxes& messages, const std::function<void()>& handler);
+
+// What the launcher's first parameter asks of the program itself, before anything else.
+enum class ProgramOption { RunCommandLine, Help, Version };
+ProgramOption programOption(const std::vector<std::string>& params);
+// The short usage --help prints: the command-line grammar with examples.
+std::string usageText();
+inline constexpr char kVersionText[] = "Modset 1.0.0.0";
+
+// Whether the command line needs the display: the dialog (no parameters) and every command line
+// with a resolution parameter do; starting a program without one does not.
+bool commandLineNeedsDisplay(const std::vector<std::string>& params);
 
 }  // namespace modset

@@ -26,6 +26,8 @@ class MessageBoxes {
   virtual void showMessage(const std::string& text) = 0;
   // The application's error box: error icon.
   virtual void showError(const std::string& text) = 0;
+  // One line on standard error, for whoever started the launcher from a terminal or a script.
+  virtual void printError(const std::string& line) = 0;
 };
 
 class DesktopShell {

@@ -22,8 +22,17 @@ class DisplayDriver {
   // The desktop's size as it is now.
   virtual ModeSize desktopSize() = 0;
   virtual TestAnswer testMode(ModeSize size) = 0;
-  // Switches to the size (or stores it for the next start); the result is not needed.
-  virtual void applyMode(ModeSize size) = 0;
+  // Switches to the size (or stores it for the next start). False only when the display took the
+  // request but its size did not change (as under a Wayland compositor); a refused call is not
+  // reported.
+  virtual bool applyMode(ModeSize size) = 0;
+  // False when the display cannot change its size at all.
+  virtual bool canChangeSize() { return true; }
+  // Remembers the whole layout (every monitor) before a switch.
+  virtual void saveLayout() {}
+  // Puts the remembered layout back. False when there is none or it could not be put back; the
+  // caller then switches back by size.
+  virtual bool restoreLayout() { return false; }
 };
 
 }  // namespace modset

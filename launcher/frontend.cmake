@@ -4,15 +4,17 @@ find_library(FLTK_LIBRARY fltk REQUIRED)
 find_path(FLTK_INCLUDE FL/Fl.H REQUIRED)
 
 add_library(modset_linux STATIC
-  x11/xrandr_display.cpp
+  x11/xlib_randr_server.cpp
+  x11/layout_guardian.cpp
+  posix/program_lookup.cpp
   posix/posix_starter.cpp
   posix/xdg_shell.cpp
   posix/self_path.cpp
 )
-target_link_libraries(modset_linux PUBLIC modset_core PkgConfig::MODSET_X11)
+target_link_libraries(modset_linux PUBLIC modset_randr PkgConfig::MODSET_X11)
 
-add_executable(modset_posix_tests tests/posix_starter_test.cpp)
-target_link_libraries(modset_posix_tests PRIVATE modset_linux GTest::gtest_main)
+add_executable(modset_posix_tests tests/posix_starter_test.cpp tests/program_lookup_test.cpp)
+target_link_libraries(modset_posix_tests PRIVATE modset_linux GTest::gtest_main util)
 gtest_discover_tests(modset_posix_tests PROPERTIES LABELS unit)
 
 add_executable(Modset

@@ -7,11 +7,22 @@
 
 namespace modset {
 
+// Exit statuses as wrappers such as env and timeout give them.
+inline constexpr int kStatusNotFound = 127;
+inline constexpr int kStatusCannotRun = 126;
+
 struct WaitOutcome {
   bool started = false;
-  // A stop signal (SIGINT, SIGTERM, SIGHUP) the launcher received and passed to the program while
-  // it waited; 0 when none came.
-  int forwardedSignal = 0;
+  // The program's exit status, 128 + N when signal N ended it; kStatusNotFound or
+  // kStatusCannotRun when it did not start.
+  int exitStatus = 0;
+  // Why the program did not start, as one line for the user.
+  std::string error;
+};
+
+struct DetachedOutcome {
+  int exitStatus = 0;  // 0 once started, else kStatusNotFound or kStatusCannotRun
+  std::string error;
 };
 
 class ProcessStarter {
@@ -19,14 +30,27 @@ class ProcessStarter {
   virtual ~ProcessStarter() = default;
   // Holds stop signals from now until releaseStopSignals(): one that arrives outside a wait takes
   // effect only at the release, while one that arrives during startAndWait is passed on to the
-  // program as usual. Used from a size switch to the switch back.
+  // program. Used from a size switch to the switch back.
   virtual void holdStopSignals() = 0;
   virtual void releaseStopSignals() = 0;
+  // Whether a held stop signal is waiting for the release.
+  virtual bool stopSignalHeld() { return false; }
   // Starts the program and blocks until it has ended.
   virtual WaitOutcome startAndWait(const std::vector<std::string>& argv) = 0;
-  // Starts the program detached, without waiting and without leaving a zombie; failures are not
-  // reported.
-  virtual void startDetached(const std::vector<std::string>& argv) = 0;
+  // Starts the program without waiting and without leaving a zombie; a document or an address
+  // that is no program goes to the desktop's opener with its arguments.
+  virtual DetachedOutcome startDetached(const std::vector<std::string>& argv) = 0;
+};
+
+// Keeps the saved display layout outside the launcher while it runs a program at another size,
+// so that the layout comes back even when the launcher itself dies without a chance to restore.
+class LayoutGuardian {
+ public:
+  virtual ~LayoutGuardian() = default;
+  // Before the switch: the layout as it is now is kept.
+  virtual void arm() = 0;
+  // After the switch back: nothing is left to guard.
+  virtual void disarm() = 0;
 };
 
 }  // namespace modset

@@ -1,10 +1,12 @@
 #include "headless_autoplay.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "../headless/headless_host.h"
 #include "../jpeg/jpeg_reader.h"
 #include "../session/game_driver.h"
+#include "../session/recording_host.h"
 
 namespace {
 
@@ -31,13 +33,15 @@ class AutoplayHost : public HeadlessHost {
 
 HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
                                            const AutoplayOptions& options, std::uint32_t gameSeed,
-                                           long maxTicks, std::FILE* traceOut) {
+                                           long maxTicks, std::FILE* traceOut, Recorder* recorder) {
   AutoplayHost host(traceOut);
   host.programFolder = programFolder;
   host.seed = gameSeed;
-  ui::TApplication app(host);
+  std::unique_ptr<RecordingHost> recording;
+  if (recorder) recording = std::make_unique<RecordingHost>(host, *recorder);
+  ui::TApplication app(recording ? static_cast<Host&>(*recording) : host);
   TForm1 form(app);
-  GameDriver driver(app, form);
+  GameDriver driver(app, form, recorder);
   Autoplayer player(options);
   HeadlessAutoplayResult result;
 

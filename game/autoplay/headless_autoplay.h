@@ -13,8 +13,12 @@ struct HeadlessAutoplayResult {
   int wins = 0;           // campaigns won
 };
 
+class Recorder;
+
 // programFolder holds images/. gameSeed seeds the game's generator at every level start.
-// Runs until the demo ends the program, or for maxTicks frame ticks.
+// Runs until the demo ends the program, or for maxTicks frame ticks. With a recorder, the run is
+// recorded as the windowed program records a session.
 HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
                                            const AutoplayOptions& options, std::uint32_t gameSeed,
-                                           long maxTicks, std::FILE* traceOut);
+                                           long maxTicks, std::FILE* traceOut,
+                                           Recorder* recorder = nullptr);

@@ -86,6 +86,16 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
   return true;
 }
 
+// Opens the recording when one is asked for; false (after a message) if it cannot be written.
+bool openRecorder(const std::string& file, std::unique_ptr<Recorder>& recorder) {
+  if (file.empty()) return true;
+  recorder = std::make_unique<Recorder>(file);
+  if (recorder->ok()) return true;
+  std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n", file.c_str(),
+               std::strerror(errno));
+  return false;
+}
+
 FILE* openTrace(const std::string& traceFile) {
   if (traceFile.empty()) return stdout;
   FILE* out = std::fopen(traceFile.c_str(), "a");
@@ -108,7 +118,11 @@ int headlessDemo(const Arguments& args, const SdlOptions& options) {
   // Without a tick count the demo plays until it has won and left; a game that cannot be won
   // stops after a million ticks (about four and a half hours of play).
   long maxTicks = args.ticks > 0 ? args.ticks : 1000000;
-  HeadlessAutoplayResult r = runHeadlessAutoplay(programFolder(), play, seed, maxTicks, out);
+  std::unique_ptr<Recorder> recorder;
+  if (!openRecorder(args.recordFile, recorder)) return 2;
+  HeadlessAutoplayResult r =
+      runHeadlessAutoplay(programFolder(), play, seed, maxTicks, out, recorder.get());
+  if (recorder) recorder->finish();
   if (out != stdout) std::fclose(out);
   std::fprintf(stderr, "cinegard: demo ran %ld frame ticks, won %d campaign(s)%s\n", r.ticks,
                r.wins, r.finished ? " and left" : "");
@@ -142,10 +156,6 @@ int main(int argc, char** argv) {
   if (const char* log = std::getenv("CINEGARD_FRAMELOG"); log && *log) options.frameLog = log;
   if (const char* dir = std::getenv("CINEGARD_SHOTS"); dir && *dir) options.shotsDir = dir;
   if (!args.replayFile.empty()) return replay(args.replayFile, options.traceFile);
-  if (const char* record = std::getenv("CINEGARD_RECORD");
-      record && *record && args.recordFile.empty()) {
-    args.recordFile = record;
-  }
   if (const char* seed = std::getenv("CINEGARD_SEED"); seed && *seed) {
     char* end = nullptr;
     errno = 0;
@@ -160,16 +170,13 @@ int main(int argc, char** argv) {
   if (const char* a = std::getenv("CINEGARD_AUTOPLAY"); a && std::strcmp(a, "1") == 0) {
     args.autoplay = true;
   }
+  if (const char* record = std::getenv("CINEGARD_RECORD");
+      record && *record && args.recordFile.empty()) {
+    args.recordFile = record;
+  }
   if (args.autoplay && args.headless) return headlessDemo(args, options);
   std::unique_ptr<Recorder> recorder;
-  if (!args.recordFile.empty()) {
-    recorder = std::make_unique<Recorder>(args.recordFile);
-    if (!recorder->ok()) {
-      std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n", args.recordFile.c_str(),
-                   std::strerror(errno));
-      return 2;
-    }
-  }
+  if (!openRecorder(args.recordFile, recorder)) return 2;
 
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

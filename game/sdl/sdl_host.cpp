@@ -192,6 +192,10 @@ void SdlHost::dispatch(const SDL_Event& e) {
       if (c != 0) {
         driver_->key(c);
         dirty_ = true;
+      } else if (k == SDLK_APPLICATION || (k == SDLK_F10 && (e.key.keysym.mod & KMOD_SHIFT))) {
+        // The keyboard's context-menu request acts at the pointer like the right button.
+        driver_->mouseUp(pointerX_, pointerY_, ui::TMouseButton::mbRight);
+        dirty_ = true;
       }
       return;
     }
@@ -363,17 +367,14 @@ void SdlHost::showMessage(const std::string& caption, const std::string& text) {
   MessageBox box;
   box.caption = caption;
   box.text = text;
-  MessageBox* outer = box_;
-  box_ = &box;
-  updateCursor();
-  modalLoop();
+  modalLoop(box);
   if (driver_) driver_->closeBox();
-  box_ = outer;
-  updateCursor();
-  dirty_ = true;
 }
 
-void SdlHost::modalLoop() {
+void SdlHost::modalLoop(MessageBox& shown) {
+  MessageBox* outer = box_;
+  box_ = &shown;
+  updateCursor();
   MessageBox* box = box_;
   paint();
   present();
@@ -398,6 +399,9 @@ void SdlHost::modalLoop() {
       present();
     }
   }
+  box_ = outer;
+  updateCursor();
+  dirty_ = true;
 }
 
 std::string SdlHost::inputBox(const std::string& caption, const std::string& prompt,
@@ -407,14 +411,8 @@ std::string SdlHost::inputBox(const std::string& caption, const std::string& pro
   box.input = true;
   box.prompt = prompt;
   box.entry = defaultText;
-  MessageBox* outer = box_;
-  box_ = &box;
-  updateCursor();
   SDL_StartTextInput();
-  modalLoop();
-  box_ = outer;
-  updateCursor();
-  dirty_ = true;
+  modalLoop(box);
   return box.accepted ? box.entry : defaultText;
 }
 

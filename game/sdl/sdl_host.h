@@ -73,8 +73,10 @@ class SdlHost : public Host {
   void updateCursor();
   // Shows the window (once; it is created hidden).
   void showWindow();
-  // Runs window timers and repaints while a modal box is open; returns when it closes.
-  void modalLoop();
+  struct MessageBox;
+  // Shows the box over the window and runs window timers and repaints while it is open; returns
+  // when it closes.
+  void modalLoop(MessageBox& box);
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;

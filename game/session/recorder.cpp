@@ -1,6 +1,6 @@
 #include "recorder.h"
 
-Recorder::Recorder(const std::string& fileName) : file_(std::fopen(fileName.c_str(), "w")) {
+Recorder::Recorder(const std::string& fileName) : file_(std::fopen(fileName.c_str(), "wb")) {
   if (file_) line(kRecordingHeader);
 }
 

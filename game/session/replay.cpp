@@ -81,7 +81,8 @@ class Replayer {
   [[noreturn]] void fail(const std::string& what) const {
     throw ReplayError{fileName_ + ":" + std::to_string(lineNo_) + ": " + what};
   }
-  long number(const std::string& text, long lo, long hi) const;
+  // long long: a long has 32 bits on Windows, too few for a seed or a clock reading.
+  long long number(const std::string& text, long long lo, long long hi) const;
   std::string field(const std::string& text) const;
 
  private:
@@ -103,7 +104,7 @@ class Replayer {
 
 std::int64_t ReplayHost::nowMs() {
   auto w = replayer_.value("now", 1);
-  return replayer_.number(w[1], LONG_MIN, LONG_MAX);
+  return replayer_.number(w[1], LLONG_MIN, LLONG_MAX);
 }
 
 ui::TPoint ReplayHost::cursorPos() {
@@ -114,7 +115,7 @@ ui::TPoint ReplayHost::cursorPos() {
 
 std::uint32_t ReplayHost::randomSeed() {
   auto w = replayer_.value("seed", 1);
-  return static_cast<std::uint32_t>(replayer_.number(w[1], 0, 4294967295L));
+  return static_cast<std::uint32_t>(replayer_.number(w[1], 0, 4294967295LL));
 }
 
 void ReplayHost::showMessage(const std::string&, const std::string&) {
@@ -152,7 +153,7 @@ void Replayer::expectFields(const std::vector<std::string>& w, std::size_t n) co
   }
 }
 
-long Replayer::number(const std::string& text, long lo, long hi) const {
+long long Replayer::number(const std::string& text, long long lo, long long hi) const {
   if (text.empty() || !(text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) {
     fail("'" + text + "' is not a number");
   }
@@ -160,7 +161,7 @@ long Replayer::number(const std::string& text, long lo, long hi) const {
   errno = 0;
   long long v = std::strtoll(text.c_str(), &end, 10);
   if (errno != 0 || *end != '\0' || v < lo || v > hi) fail("'" + text + "' is out of range");
-  return static_cast<long>(v);
+  return v;
 }
 
 std::string Replayer::field(const std::string& text) const {

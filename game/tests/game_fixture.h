@@ -25,6 +25,8 @@ class GameTest : public ::testing::Test {
   void TearDown() override {
     game.reset();
     std::error_code ignored;
+    // The game made the folder current; Windows cannot remove a folder that is current.
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
     std::filesystem::remove_all(folder_, ignored);
   }
 

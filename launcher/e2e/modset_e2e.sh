@@ -106,14 +106,119 @@ case "$case_name" in
     n=0; while kill -0 "$MODSET_PID" 2>/dev/null; do sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "Tab after Set did not reach Close"; done
     MODSET_PID=""
     ;;
+  dialog_enter_and_space)
+    "$MODSET_BIN" & MODSET_PID=$!
+    dialog=$(wait_window "Modset - Set Resolution")
+    # Task list class and fixed size: WM_CLASS, equal minimum and maximum size, Motif hints
+    # without maximize and resize (functions move, minimize, close).
+    expect_eq class "$(xprop -id "$dialog" WM_CLASS)" 'WM_CLASS(STRING) = "Modset", "Modset"'
+    hints=$(xprop -id "$dialog" WM_NORMAL_HINTS)
+    [[ $hints == *"minimum size: 313 by 123"* && $hints == *"maximum size: 313 by 123"* ]] \
+      || fail "size hints: $hints"
+    expect_eq motif "$(xprop -id "$dialog" _MOTIF_WM_HINTS)" \
+      '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a, 0x0, 0x0'
+    sleep 0.3
+    # Enter in the list does nothing; Enter on the focused Set Resolution presses it.
+    click_at $((278 + 60)) $((126 + 14 + 2 * 13 + 6))
+    xdotool key Return; sleep 0.3
+    expect_eq "size after Enter in the list" "$(root_size)" 1024x768
+    xdotool key Tab Return; sleep 0.3
+    expect_eq "size after Enter on Set Resolution" "$(root_size)" 800x600
+    # Space on the focused Help button presses it: no help text here, so its box shows.
+    cp "$MODSET_BIN" "$E2E_TMP/Modset"
+    kill "$MODSET_PID"; wait "$MODSET_PID" 2>/dev/null || true
+    "$E2E_TMP/Modset" & MODSET_PID=$!
+    wait_window "Modset - Set Resolution" >/dev/null
+    sleep 0.3
+    click_at $((278 + 60)) $((126 + 14 + 6))
+    xdotool key Tab Tab Tab space
+    box=$(wait_window Modset)
+    # Enter on the box's OK closes it.
+    xdotool key Return; sleep 0.3
+    ! xdotool search --name '^Modset$' >/dev/null 2>&1 || fail "Enter did not close the box"
+    ;;
+  help_installed_layout)
+    # <prefix>/bin/Modset finds its help text in <prefix>/share/cinegard/.
+    opener="$E2E_TMP/opener"
+    printf '#!/bin/sh\nprintf "<%%s>\\n" "$1" >> "%s"\n' "$E2E_TMP/opened" > "$opener"
+    chmod +x "$opener"
+    mkdir -p "$E2E_TMP/config" "$E2E_TMP/data/applications" "$E2E_TMP/prefix/bin" \
+      "$E2E_TMP/prefix/share/cinegard"
+    printf '[Default Applications]\ntext/plain=modset-test-viewer.desktop\n' > "$E2E_TMP/config/mimeapps.list"
+    printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' \
+      "$opener" > "$E2E_TMP/data/applications/modset-test-viewer.desktop"
+    export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_DATA_HOME="$E2E_TMP/data"
+    cp "$MODSET_BIN" "$E2E_TMP/prefix/bin/Modset"
+    cp "$(dirname "$MODSET_BIN")/Modset.txt" "$E2E_TMP/prefix/share/cinegard/"
+    "$E2E_TMP/prefix/bin/Modset" & MODSET_PID=$!
+    wait_window "Modset - Set Resolution" >/dev/null
+    sleep 0.3
+    click_at $((278 + 212 + 42)) $((126 + 44 + 10))
+    n=0; until [ -s "$E2E_TMP/opened" ]; do sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "help not opened"; done
+    expect_eq opened "$(cat "$E2E_TMP/opened")" "<$E2E_TMP/prefix/share/cinegard/Modset.txt>"
+    ;;
+  help_version_no_display)
+    out=$("$MODSET_BIN" --help) || fail "--help status"
+    [[ $out == "Usage: Modset [MODSET=<size>|MODSET=<line>] [program [arguments...]]"* ]] || fail "usage: $out"
+    [[ $out == *"Modset MODSET=800x600 cinegard"* ]] || fail "no example: $out"
+    expect_eq version "$("$MODSET_BIN" --version)" "Modset 1.0.0.0"
+    # Without a display, starting a program works; a size asks for X and ends with status 1.
+    status=0; env -u DISPLAY -u WAYLAND_DISPLAY "$MODSET_BIN" "$PROBE_BIN" x >"$E2E_TMP/modset.log" 2>&1 || status=$?
+    expect_eq "status without display" "$status" 0
+    wait_probe_file
+    expect_eq probe "$(probe_record)" "size none${nl}arg <x>"
+    for args in "MODSET=800x600 $PROBE_BIN" ""; do
+      status=0
+      # shellcheck disable=SC2086
+      env -u DISPLAY "$MODSET_BIN" $args >"$E2E_TMP/modset.log" 2>&1 || status=$?
+      expect_eq "status of '$args' without display" "$status" 1
+      [[ $(cat "$E2E_TMP/modset.log") == "Modset needs an X display with RandR"* ]] \
+        || fail "message: $(cat "$E2E_TMP/modset.log")"
+    done
+    ;;
+  no_randr)
+    # A second server without the extension: the list says so, the program runs all the same.
+    kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null || true; XVFB_PID=""
+    exec 9>"$E2E_TMP/displayfd2"
+    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset -extension RANDR 2>/dev/null &
+    XVFB_PID=$!
+    exec 9>&-
+    n=0; until [ -s "$E2E_TMP/displayfd2" ]; do sleep 0.05; n=$((n + 1)); [ $n -lt 200 ] || fail "Xvfb"; done
+    export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd2" | tr -d '[:space:]')"
+    expect_eq status "$(PROBE_MODE=exit1 run_modset MODSET=800x600 "$PROBE_BIN")" 1
+    expect_eq stderr "$(cat "$E2E_TMP/modset.log")" \
+      "Modset: this display cannot change its size; starting $PROBE_BIN without a switch"
+    expect_eq probe "$(probe_record)" "size 1024x768"
+    ;;
+  sigterm_during_failure_box)
+    # 1600x1200 is not offered: the failure box opens; SIGTERM closes it, the program is not
+    # started, and Modset ends by the signal.
+    "$MODSET_BIN" MODSET=1600x1200 "$PROBE_BIN" & MODSET_PID=$!
+    wait_window Modset >/dev/null
+    kill -TERM "$MODSET_PID"
+    n=0; while kill -0 "$MODSET_PID" 2>/dev/null; do sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "Modset waits for a click"; done
+    status=0; wait "$MODSET_PID" || status=$?
+    MODSET_PID=""
+    expect_eq "Modset status" "$status" 143
+    [ ! -e "$PROBE_OUT" ] || fail "the program was started"
+    expect_eq "size" "$(root_size)" 1024x768
+    ;;
   restore_exit0 | restore_exit1 | restore_crash)
+    # Modset ends with the program's status: 128 + 6 when abort() ended it.
     mode=${case_name#restore_}
-    expect_eq status "$(PROBE_MODE=$mode run_modset MODSET=800x600 "$PROBE_BIN")" 0
+    case $mode in exit0) want=0 ;; exit1) want=1 ;; crash) want=134 ;; esac
+    expect_eq status "$(PROBE_MODE=$mode run_modset MODSET=800x600 "$PROBE_BIN")" "$want"
     expect_eq probe "$(probe_record)" "size 800x600"
     expect_eq "size after" "$(root_size)" 1024x768
     ;;
   restore_missing_program)
-    expect_eq status "$(run_modset MODSET=800x600 "$E2E_TMP/no-such-program" a)" 0
+    expect_eq status "$(run_modset MODSET=800x600 "$E2E_TMP/no-such-program" a)" 127
+    expect_eq stderr "$(cat "$E2E_TMP/modset.log")" "Modset: $E2E_TMP/no-such-program: no such file"
+    expect_eq "size after" "$(root_size)" 1024x768
+    # A file that is not a program: 126, and the switch back all the same.
+    echo text > "$E2E_TMP/notes.txt"
+    expect_eq status "$(run_modset MODSET=800x600 "$E2E_TMP/notes.txt")" 126
+    expect_eq stderr "$(cat "$E2E_TMP/modset.log")" "Modset: $E2E_TMP/notes.txt: not an executable program"
     expect_eq "size after" "$(root_size)" 1024x768
     ;;
   restore_sigterm)

@@ -1,7 +1,7 @@
 // Probe for the end-to-end tests: records the root window's size and its own arguments in the
 // file named by PROBE_OUT, then behaves as PROBE_MODE says: "exit1" ends with status 1, "crash"
 // aborts, "wait" signals readiness (PROBE_READY) and sleeps until a signal arrives, which it also
-// records. Otherwise it ends with status 0.
+// records before it ends by that signal. Otherwise it ends with status 0.
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -24,7 +24,9 @@ void recordSignal(int signalNumber) {
   char line[32];
   const int n = std::snprintf(line, sizeof line, "signal %d\n", signalNumber);
   if (write(outFd, line, static_cast<size_t>(n)) < 0) _exit(3);
-  _exit(0);
+  // Then end by the signal, as a program without a handler would.
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
 }
 
 }  // namespace

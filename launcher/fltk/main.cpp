@@ -1,10 +1,12 @@
-// Modset's program start on Linux: open the display, create MainForm hidden (FormCreate handles
-// the command line), then show the dialog unless the command line was handled.
+// Modset's program start on Linux: --help and --version first; then open the display (a command
+// line that only starts a program needs none), create MainForm hidden (FormCreate handles the
+// command line), and show the dialog unless the command line was handled.
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,30 +14,67 @@
 #include "Unit1.h"
 #include "application.h"
 #include "fonts.h"
+#include "headless.h"
 #include "icon.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "posix/posix_starter.h"
 #include "posix/self_path.h"
 #include "posix/xdg_shell.h"
+#include "x11/layout_guardian.h"
+#include "x11/xlib_randr_server.h"
 #include "x11/xrandr_display.h"
 
+namespace {
+
+using namespace modset;
+
+// The command line that only starts a program, where there is no display.
+int runWithoutDisplay(const std::vector<std::string>& params, PosixProcessStarter& processes) {
+  NoDisplay display;
+  NoListBox list;
+  StderrMessages messages;
+  NoShell shell;
+  TMainForm MainForm(TMainFormServices{display, processes, list, messages, shell}, params);
+  createMainForm(MainForm, messages);
+  return MainForm.exitStatus();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  using namespace modset;
+  std::vector<std::string> params{ownExecutablePath()};
+  for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
+  switch (programOption(params)) {
+    case ProgramOption::Help:
+      std::fputs(usageText().c_str(), stdout);
+      return 0;
+    case ProgramOption::Version:
+      std::puts(kVersionText);
+      return 0;
+    case ProgramOption::RunCommandLine:
+      break;
+  }
+
+  const std::string ownFolder = params[0].substr(0, params[0].rfind('/') + 1);
+  PosixProcessStarter processes(ownFolder);
+
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
-    std::fprintf(stderr, "Modset: cannot open the X display\n");
+    if (!commandLineNeedsDisplay(params)) return runWithoutDisplay(params, processes);
+    const char* name = std::getenv("DISPLAY");
+    std::fprintf(stderr, "Modset needs an X display with RandR; cannot open display \"%s\"\n",
+                 name ? name : "");
     return 1;
   }
   fl_open_display(display);
   registerDialogFonts();
   Fl::background(212, 208, 200);
 
-  std::vector<std::string> params{ownExecutablePath()};
-  for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
-
-  XRandrDisplay displayDriver(display);
-  PosixProcessStarter processes;
+  XlibRandrServer randr(display);
+  XRandrDisplay displayDriver(randr);
+  ForkedLayoutGuardian guardian(DisplayString(display));
+  processes.onStarted([&guardian](pid_t pid) { guardian.programStarted(pid); });
   FltkMessageBoxes messages;
   XdgShell shell(processes, [](int fd, std::function<void()> ready) {
     auto* pending = new std::function<void()>(std::move(ready));
@@ -53,7 +92,8 @@ int main(int argc, char** argv) {
   MainWindow window;
   window.icon(programIcon());
   FltkListBox listBox(*window.ListBox1);
-  TMainForm MainForm(TMainFormServices{displayDriver, processes, listBox, messages, shell}, params);
+  TMainForm MainForm(
+      TMainFormServices{displayDriver, processes, listBox, messages, shell, &guardian}, params);
 
   auto handler = [&](void (TMainForm::*method)()) {
     return
@@ -77,9 +117,6 @@ int main(int argc, char** argv) {
     while (window.shown() && !MainForm.terminateRequested()) Fl::wait();
     window.hide();
   }
-  if (MainForm.exitSignal() != 0) {
-    XCloseDisplay(display);
-    endWithSignal(MainForm.exitSignal());
-  }
-  return 0;
+  XCloseDisplay(display);
+  return MainForm.exitStatus();
 }

@@ -2,6 +2,8 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
 
 #include "Unit1.h"
 #include "fonts.h"
@@ -13,16 +15,57 @@ namespace {
 const Fl_Color kBlue = fl_rgb_color(0, 0, 255);
 const Fl_Color kNavy = fl_rgb_color(0, 0, 128);
 
-Fl_Button* makeButton(int x, int y, const char* label, int accelerator) {
-  auto* button = new Fl_Button(x, y, 85, 21, label);
+DialogButton* makeButton(int x, int y, const char* label, int accelerator) {
+  auto* button = new DialogButton(x, y, 85, 21, label);
   button->labelfont(kTahoma);
   button->labelsize(kDialogFontSize);
-  // Alt+letter only; a plain letter does nothing, and no button reacts to Enter.
+  // Alt+letter only; a plain letter does nothing.
   button->shortcut(FL_ALT | accelerator);
   return button;
 }
 
+// The window manager hints of a fixed dialog: a normal window (it stays in the task list) whose
+// functions and decorations leave out maximizing and resizing (the Motif hints every common
+// window manager reads).
+void setFixedWindowHints(Window window) {
+  Atom type = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE", False);
+  Atom normal = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE_NORMAL", False);
+  XChangeProperty(fl_display, window, type, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&normal), 1);
+  constexpr long kFunctions = 1L << 0;
+  constexpr long kDecorations = 1L << 1;
+  constexpr long kFuncMove = 1L << 2;
+  constexpr long kFuncMinimize = 1L << 3;
+  constexpr long kFuncClose = 1L << 5;
+  constexpr long kDecorBorder = 1L << 1;
+  constexpr long kDecorTitle = 1L << 3;
+  constexpr long kDecorMenu = 1L << 4;
+  constexpr long kDecorMinimize = 1L << 5;
+  long hints[5] = {kFunctions | kDecorations, kFuncMove | kFuncMinimize | kFuncClose,
+                   kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimize, 0, 0};
+  Atom motif = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(fl_display, window, motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(hints), 5);
+  XFlush(fl_display);
+}
+
 }  // namespace
+
+int DialogButton::handle(int event) {
+  if (event == FL_KEYBOARD && Fl::focus() == this &&
+      (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) &&
+      !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META))) {
+    do_callback();
+    return 1;
+  }
+  return Fl_Button::handle(event);
+}
+
+void MainWindow::show() {
+  const bool first = !shown();
+  Fl_Window::show();
+  if (first) setFixedWindowHints(fl_xid(this));
+}
 
 int LinkLabel::handle(int event) {
   switch (event) {

@@ -20,6 +20,14 @@ class LinkLabel : public Fl_Box {
   int handle(int event) override;
 };
 
+// A push button that Enter or Space presses while it has the focus, as on the dialog's original
+// platform; no button is the default, so Enter elsewhere presses nothing.
+class DialogButton : public Fl_Button {
+ public:
+  DialogButton(int x, int y, int w, int h, const char* label) : Fl_Button(x, y, w, h, label) {}
+  int handle(int event) override;
+};
+
 // A framed, sunken box: a raised outer bevel around a lowered inner one.
 class SunkenPanel : public Fl_Box {
  public:
@@ -57,11 +65,14 @@ class MainWindow : public Fl_Window {
   Fl_Box* Label2;
   SunkenPanel* Panel1;
   ListBoxWidget* ListBox1;
-  Fl_Button* cmdSet;
-  Fl_Button* cmdClose;
-  Fl_Button* cmdHelp;
+  DialogButton* cmdSet;
+  DialogButton* cmdClose;
+  DialogButton* cmdHelp;
   // Called by the close box; Escape does not close the dialog.
   std::function<void()> onClose;
+  // Shows the window as a normal top-level window of fixed size: the window manager offers
+  // neither maximizing nor resizing.
+  void show() override;
 };
 
 }  // namespace modset

@@ -5,8 +5,12 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Unit1.h"
 #include "fonts.h"
@@ -45,6 +49,23 @@ class PlainText : public Fl_Box {
   std::string text_;
 };
 
+// A descriptor that becomes readable when a stop signal the launcher holds (blocks) for a switch
+// back arrives, or -1 when none is held. The signal stays pending: it takes effect at the release.
+int heldStopSignalFd() {
+  sigset_t blocked;
+  sigprocmask(SIG_SETMASK, nullptr, &blocked);
+  sigset_t watched;
+  sigemptyset(&watched);
+  bool any = false;
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+    if (sigismember(&blocked, s) == 1) {
+      sigaddset(&watched, s);
+      any = true;
+    }
+  }
+  return any ? signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK) : -1;
+}
+
 void showBox(const std::string& text, bool errorIcon) {
   fl_font(kTahoma, kDialogFontSize);
   int textW = 0;
@@ -69,7 +90,23 @@ void showBox(const std::string& text, bool errorIcon) {
   box.xclass(kApplicationTitle);
   box.show();
   ok->take_focus();
+  // A held stop signal closes the box at once: the launcher then switches back and ends rather
+  // than wait for a click.
+  const int stopFd = heldStopSignalFd();
+  if (stopFd >= 0) {
+    Fl::add_fd(
+        stopFd, FL_READ,
+        [](int fd, void* window) {
+          Fl::remove_fd(fd);
+          static_cast<Fl_Window*>(window)->hide();
+        },
+        &box);
+  }
   while (box.shown()) Fl::wait();
+  if (stopFd >= 0) {
+    Fl::remove_fd(stopFd);
+    close(stopFd);
+  }
 }
 
 }  // namespace
@@ -80,6 +117,10 @@ void FltkMessageBoxes::showMessage(const std::string& text) {
 
 void FltkMessageBoxes::showError(const std::string& text) {
   showBox(text, true);
+}
+
+void FltkMessageBoxes::printError(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace modset

@@ -10,6 +10,7 @@ class FltkMessageBoxes : public MessageBoxes {
  public:
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
+  void printError(const std::string& line) override;
 };
 
 }  // namespace modset

@@ -1,8 +1,14 @@
-// Starting programs on POSIX systems: posix_spawnp with an argument vector, no shell.
+// Starting programs on POSIX systems: posix_spawn with an argument vector, no shell. A waited
+// program runs in its own process group and has the terminal's foreground while it runs, as a
+// shell's job does, so a terminal's Ctrl+C reaches it once, from the terminal; what the launcher
+// itself receives is passed on to that group.
 #pragma once
 
 #include <signal.h>
 #include <sys/types.h>
+
+#include <functional>
+#include <string>
 
 #include "process.h"
 
@@ -10,23 +16,33 @@ namespace modset {
 
 class PosixProcessStarter : public ProcessStarter {
  public:
+  // ownFolder (ending in "/") is searched before PATH for a bare program name.
+  explicit PosixProcessStarter(std::string ownFolder) : ownFolder_(std::move(ownFolder)) {}
   // SIGINT, SIGTERM and SIGHUP are blocked while held; the program still starts with the mask
   // the launcher had before.
   void holdStopSignals() override;
   void releaseStopSignals() override;
+  bool stopSignalHeld() override;
   // Blocks in waitpid until the program ends. SIGINT, SIGTERM and SIGHUP that reach the launcher
-  // meanwhile (or were held before) are passed on to the program, and the wait goes on. Signals
-  // the launcher ignores stay ignored by both.
+  // meanwhile (or were held before) are passed on to the program's group, once: a hangup the
+  // terminal already sent to the program is not sent again. Signals the launcher ignores stay
+  // ignored by both. A program stopped from the terminal (Ctrl+Z) stops the launcher too, and
+  // both go on together.
   WaitOutcome startAndWait(const std::vector<std::string>& argv) override;
-  // Double fork: the program is reparented at once, so no zombie is left behind.
-  void startDetached(const std::vector<std::string>& argv) override;
+  // Double fork: the program is reparented at once, so no zombie is left behind. A name that is
+  // no executable program goes to xdg-open with its arguments.
+  DetachedOutcome startDetached(const std::vector<std::string>& argv) override;
+  // Told the id of every program startAndWait starts, before the wait.
+  void onStarted(std::function<void(pid_t)> observer) { onStarted_ = std::move(observer); }
 
  private:
+  std::string ownFolder_;
   int holdDepth_ = 0;
   sigset_t maskBeforeHold_{};
+  std::function<void(pid_t)> onStarted_;
 };
 
-// Starts a program without waiting; its process id, or -1 when it could not start.
+// Starts a program (looked up on PATH) without waiting; its process id, or -1.
 pid_t spawnProgram(const std::vector<std::string>& argv);
 
 // Waits for a started program to end; its exit status, or -1 when it was killed.

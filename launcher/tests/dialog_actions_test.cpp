@@ -24,6 +24,39 @@ TEST(CmdHelpClick, OpensTheHelpFileBesideTheProgramOrSaysWhereItIsMissing) {
   EXPECT_EQ(rig.messages.messages.size(), 1u);
 }
 
+TEST(CmdHelpClick, LooksInTheInstalledLayoutSecond) {
+  struct Case {
+    const char* self;
+    V existing;
+    V opened;
+    V messages;
+  };
+  const Case cases[] = {
+      {"/usr/local/bin/Modset",
+       {"/usr/local/share/cinegard/Modset.txt"},
+       {"text /usr/local/share/cinegard/Modset.txt"},
+       {}},
+      {"/usr/local/bin/Modset",
+       {"/usr/local/bin/Modset.txt", "/usr/local/share/cinegard/Modset.txt"},
+       {"text /usr/local/bin/Modset.txt"},
+       {}},
+      {"/Modset", {"/share/cinegard/Modset.txt"}, {"text /share/cinegard/Modset.txt"}, {}},
+      {"/usr/local/bin/Modset",
+       {"/usr/local/bin/share/cinegard/Modset.txt"},
+       {},
+       {"message: The text file Modset.txt is not in /usr/local/bin/"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.self);
+    Rig rig;
+    rig.shell.existingFiles = c.existing;
+    auto form = rig.makeForm({c.self});
+    form.cmdHelpClick();
+    EXPECT_EQ(rig.shell.opened, c.opened);
+    EXPECT_EQ(rig.messages.messages, c.messages);
+  }
+}
+
 TEST(Label1Click, OpensTheMakersSiteAndReportsAFailure) {
   Rig rig;
   auto form = rig.makeForm();
@@ -51,6 +84,31 @@ TEST(DispatchEvent, ShowsAConversionErrorInTheErrorBox) {
   Rig rig;
   dispatchEvent(rig.messages, [] { strToInt("x"); });
   EXPECT_EQ(rig.messages.messages, (V{"error: 'x' is not a valid integer value."}));
+}
+
+TEST(ProgramStart, HelpVersionAndWhichCommandLinesNeedTheDisplay) {
+  struct Case {
+    V params;
+    ProgramOption option;
+    bool needsDisplay;
+  };
+  const Case cases[] = {
+      {{}, ProgramOption::RunCommandLine, true},
+      {{"--help"}, ProgramOption::Help, false},
+      {{"--version", "x"}, ProgramOption::Version, false},
+      {{"game", "--help"}, ProgramOption::RunCommandLine, false},  // the program's own argument
+      {{"game", "a"}, ProgramOption::RunCommandLine, false},
+      {{"game", "modset=2"}, ProgramOption::RunCommandLine, true},
+      {{"MODSET=800x600"}, ProgramOption::RunCommandLine, true},
+      {{"", "game"}, ProgramOption::RunCommandLine, true},
+  };
+  for (const auto& c : cases) {
+    V params{"/opt/modset/Modset"};
+    params.insert(params.end(), c.params.begin(), c.params.end());
+    EXPECT_EQ(programOption(params), c.option);
+    EXPECT_EQ(commandLineNeedsDisplay(params), c.needsDisplay);
+  }
+  EXPECT_NE(usageText().find("Modset MODSET=800x600 cinegard"), std::string::npos);
 }
 
 }  // namespace

@@ -17,7 +17,14 @@ class ScriptedDisplay : public DisplayDriver {
   std::string needsRestart;
   // Whether apply really changes the desktop (a restart answer never does).
   bool applyTakesEffect = true;
-  std::vector<std::string> calls;  // "test W x H", "apply W x H"
+  // Whether the display says so when an apply it took did not change the size (as X under a
+  // Wayland compositor does not, but the X driver checks).
+  bool reportsNoEffect = false;
+  bool canChange = true;
+  // Whether the display keeps whole layouts (save / restore); "layout" stands for one.
+  bool keepsLayout = false;
+  bool restoreWorks = true;
+  std::vector<std::string> calls;  // "test W x H", "apply W x H", "save", "restore"
 
   std::optional<ModeSize> modeAt(int i) override {
     if (i < 0 || static_cast<size_t>(i) >= modes.size()) return std::nullopt;
@@ -32,10 +39,26 @@ class ScriptedDisplay : public DisplayDriver {
     }
     return text == needsRestart ? TestAnswer::Restart : TestAnswer::Successful;
   }
-  void applyMode(ModeSize size) override {
+  bool applyMode(ModeSize size) override {
     calls.push_back("apply " + modeText(size));
     if (applyTakesEffect && modeText(size) != needsRestart) desktop = size;
+    return applyTakesEffect || !reportsNoEffect;
   }
+  bool canChangeSize() override { return canChange; }
+  void saveLayout() override {
+    if (!keepsLayout) return;
+    calls.push_back("save");
+    saved_ = desktop;
+  }
+  bool restoreLayout() override {
+    if (!keepsLayout) return false;
+    calls.push_back("restore");
+    if (restoreWorks) desktop = saved_;
+    return restoreWorks;
+  }
+
+ private:
+  ModeSize saved_;
 };
 
 class RecordingStarter : public ProcessStarter {
@@ -48,19 +71,25 @@ class RecordingStarter : public ProcessStarter {
   explicit RecordingStarter(ScriptedDisplay& display) : display_(display) {}
   std::vector<Start> starts;
   bool canStart = true;
-  int signalDuringWait = 0;
+  int programStatus = 0;
+  // A stop signal held while the switch's message box was open.
+  bool stopHeld = false;
   // "hold", "wait", "release", each with the number of display calls made before it.
   std::vector<std::string> events;
 
   void holdStopSignals() override { event("hold"); }
   void releaseStopSignals() override { event("release"); }
+  bool stopSignalHeld() override { return stopHeld; }
   WaitOutcome startAndWait(const std::vector<std::string>& argv) override {
     event("wait");
     starts.push_back({argv, true, modeText(display_.desktop)});
-    return {canStart, canStart ? signalDuringWait : 0};
+    if (!canStart) return {false, kStatusNotFound, "Modset: " + argv[0] + ": not found"};
+    return {true, programStatus, ""};
   }
-  void startDetached(const std::vector<std::string>& argv) override {
+  DetachedOutcome startDetached(const std::vector<std::string>& argv) override {
     starts.push_back({argv, false, modeText(display_.desktop)});
+    if (!canStart) return {kStatusNotFound, "Modset: " + argv[0] + ": not found"};
+    return {};
   }
 
  private:
@@ -85,9 +114,10 @@ class FakeListBox : public ListBoxView {
 
 class RecordingMessages : public MessageBoxes {
  public:
-  std::vector<std::string> messages;  // "message: ..." or "error: ..."
+  std::vector<std::string> messages;  // "message: ...", "error: ..." or "stderr: ..."
   void showMessage(const std::string& text) override { messages.push_back("message: " + text); }
   void showError(const std::string& text) override { messages.push_back("error: " + text); }
+  void printError(const std::string& line) override { messages.push_back("stderr: " + line); }
 };
 
 class FakeShell : public DesktopShell {
@@ -115,9 +145,10 @@ struct Rig {
   FakeListBox list;
   RecordingMessages messages;
   FakeShell shell;
+  LayoutGuardian* guardian = nullptr;
 
   TMainForm makeForm(std::vector<std::string> params = {"/opt/modset/Modset"}) {
-    return TMainForm(TMainFormServices{display, processes, list, messages, shell},
+    return TMainForm(TMainFormServices{display, processes, list, messages, shell, guardian},
                      std::move(params));
   }
 };

@@ -192,7 +192,7 @@ TEST_P(FormCreateRows, SwitchesStartsAndShowsWhatTheCommandLineAsks) {
   EXPECT_EQ(modeText(rig.display.desktop), row.desktopAfter);
   // The list is built before the command line is read, and rebuilt after every switch.
   EXPECT_EQ(rig.list.lines.size(), 3u);
-  EXPECT_EQ(form.exitSignal(), 0);
+  EXPECT_EQ(form.exitStatus(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, FormCreateRows, ::testing::ValuesIn(kRows),
@@ -204,26 +204,150 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, FormCreateRows, ::testing::ValuesIn(kRows
                            return name;
                          });
 
-TEST(FormCreate, ProgramThatCannotStartStillGetsTheSwitchBack) {
-  Rig rig;
-  rig.display.modes = {{800, 600}, {1024, 768}};
-  rig.processes.canStart = false;
-  auto form = rig.makeForm({"/opt/modset/Modset", "MODSET=800x600", "/no/such/program"});
-  EXPECT_FALSE(createMainForm(form, rig.messages));
-  EXPECT_EQ(rig.display.calls, kTo800);
-  EXPECT_EQ(modeText(rig.display.desktop), "1024 x 768");
-  EXPECT_TRUE(rig.messages.messages.empty());
+TEST(FormCreate, ExitStatusFollowsTheProgramAndAStartFailureIsOneLineOnStandardError) {
+  struct Case {
+    const char* name;
+    V params;
+    bool canStart;
+    int programStatus;
+    int exitStatus;
+    V messages;
+  };
+  const Case cases[] = {
+      {"waited program's status", {"MODSET=800x600", kGame}, true, 3, 3, {}},
+      {"waited program killed by signal 9", {"MODSET=800x600", kGame}, true, 137, 137, {}},
+      {"waited program not found",
+       {"MODSET=800x600", "nosuch"},
+       false,
+       0,
+       127,
+       {"stderr: Modset: nosuch: not found"}},
+      {"started without waiting", {kGame, "a"}, true, 5, 0, {}},
+      {"not found without waiting",
+       {"nosuch"},
+       false,
+       0,
+       127,
+       {"stderr: Modset: nosuch: not found"}},
+      {"size alone", {"MODSET=800x600"}, true, 5, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.display.modes = {{800, 600}, {1024, 768}};
+    rig.processes.canStart = c.canStart;
+    rig.processes.programStatus = c.programStatus;
+    V params{"/opt/modset/Modset"};
+    params.insert(params.end(), c.params.begin(), c.params.end());
+    auto form = rig.makeForm(params);
+    EXPECT_FALSE(createMainForm(form, rig.messages));
+    EXPECT_EQ(form.exitStatus(), c.exitStatus);
+    EXPECT_EQ(rig.messages.messages, c.messages);
+    // A program that cannot start still gets the switch back.
+    const bool waited = c.params.size() == 2 && c.params[0] == "MODSET=800x600";
+    if (waited) {
+      EXPECT_EQ(rig.display.calls, kTo800);
+      EXPECT_EQ(modeText(rig.display.desktop), "1024 x 768");
+    }
+  }
 }
 
-TEST(FormCreate, StopSignalDuringTheWaitSwitchesBackAndThenEndsWithTheSignal) {
+TEST(FormCreate, SwitchBackPutsTheWholeLayoutBackOrFallsBackToTheSavedSize) {
+  for (const bool restoreWorks : {true, false}) {
+    SCOPED_TRACE(restoreWorks);
+    Rig rig;
+    rig.display.modes = {{800, 600}, {1024, 768}};
+    rig.display.keepsLayout = true;
+    rig.display.restoreWorks = restoreWorks;
+    auto form = rig.makeForm({"/opt/modset/Modset", "MODSET=800x600", kGame});
+    EXPECT_FALSE(createMainForm(form, rig.messages));
+    V calls{"save", "test 800 x 600", "apply 800 x 600", "restore"};
+    if (!restoreWorks) calls.insert(calls.end(), {"test 1024 x 768", "apply 1024 x 768"});
+    EXPECT_EQ(rig.display.calls, calls);
+    EXPECT_EQ(modeText(rig.display.desktop), "1024 x 768");
+    EXPECT_EQ(rig.processes.starts.at(0).desktopDuringRun, "800 x 600");
+    // The list is rebuilt after the switch back and marks the restored size.
+    EXPECT_EQ(rig.list.lines.at(1), "2      1024 x 768        <Current>");
+  }
+}
+
+TEST(FormCreate, StopSignalHeldDuringTheSwitchEndsBeforeTheProgramAfterTheSwitchBack) {
   Rig rig;
   rig.display.modes = {{800, 600}, {1024, 768}};
-  rig.processes.signalDuringWait = 15;
+  rig.processes.stopHeld = true;  // arrived while "Resolution change failed." was open
   auto form = rig.makeForm({"/opt/modset/Modset", "MODSET=800x600", kGame});
   EXPECT_FALSE(createMainForm(form, rig.messages));
+  EXPECT_TRUE(rig.processes.starts.empty());
   EXPECT_EQ(rig.display.calls, kTo800);
-  EXPECT_EQ(modeText(rig.display.desktop), "1024 x 768");
-  EXPECT_EQ(form.exitSignal(), 15);
+  EXPECT_EQ(rig.processes.events.back(), "release after 4");
+}
+
+TEST(FormCreate, DisplayThatCannotChangeItsSizeRunsTheProgramAllTheSame) {
+  struct Case {
+    V params;
+    V starts;
+    bool waited;
+    int exitStatus;
+    V messages;
+  };
+  const Case cases[] = {
+      {{"MODSET=800x600", kGame, "a"},
+       {kGame, "a"},
+       true,
+       0,
+       {"stderr: Modset: this display cannot change its size; starting /usr/games/cinegard "
+        "without a switch"}},
+      {{"MODSET=800x600"}, {}, false, 1, {"stderr: Modset: this display cannot change its size"}},
+      {{kGame, "a"}, {kGame, "a"}, false, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.params.front());
+    Rig rig;
+    rig.display.canChange = false;
+    V params{"/opt/modset/Modset"};
+    params.insert(params.end(), c.params.begin(), c.params.end());
+    auto form = rig.makeForm(params);
+    EXPECT_FALSE(createMainForm(form, rig.messages));
+    EXPECT_EQ(rig.list.lines, V{"This display cannot change its size."});
+    EXPECT_TRUE(rig.display.calls.empty());
+    ASSERT_EQ(rig.processes.starts.size(), c.starts.empty() ? 0u : 1u);
+    if (!c.starts.empty()) {
+      EXPECT_EQ(rig.processes.starts[0].argv, c.starts);
+      EXPECT_EQ(rig.processes.starts[0].waited, c.waited);
+    }
+    EXPECT_EQ(form.exitStatus(), c.exitStatus);
+    EXPECT_EQ(rig.messages.messages, c.messages);
+  }
+}
+
+TEST(FormCreate, GuardianGuardsFromBeforeTheSwitchToAfterTheSwitchBack) {
+  struct RecordingGuardian : LayoutGuardian {
+    explicit RecordingGuardian(ScriptedDisplay& d) : display(d) {}
+    ScriptedDisplay& display;
+    V events;
+    void arm() override { events.push_back("arm after " + std::to_string(display.calls.size())); }
+    void disarm() override {
+      events.push_back("disarm after " + std::to_string(display.calls.size()));
+    }
+  };
+  const std::pair<V, V> cases[] = {
+      {{"MODSET=800x600", kGame}, {"arm after 0", "disarm after 4"}},
+      {{"MODSET=800x600"}, {}},  // the size stays: nothing to guard
+      {{kGame}, {}},
+      {{"MODSET=800xabc", kGame}, {"arm after 0", "disarm after 0"}},
+  };
+  for (const auto& [params, events] : cases) {
+    SCOPED_TRACE(params.front());
+    Rig rig;
+    rig.display.modes = {{800, 600}, {1024, 768}};
+    RecordingGuardian guardian(rig.display);
+    rig.guardian = &guardian;
+    V all{"/opt/modset/Modset"};
+    all.insert(all.end(), params.begin(), params.end());
+    auto form = rig.makeForm(all);
+    createMainForm(form, rig.messages);
+    EXPECT_EQ(guardian.events, events);
+  }
 }
 
 TEST(FormCreate, StopSignalsAreHeldFromTheSwitchToTheSwitchBack) {

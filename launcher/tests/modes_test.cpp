@@ -174,6 +174,18 @@ TEST(SetMode, ApplyThatDoesNotTakeEffectLeavesTheOldSizeMarked) {
   EXPECT_EQ(rig.list.selected, 1);
 }
 
+TEST(SetMode, ApplyTheDisplayTookWithoutChangingTheSizeIsAFailedSwitch) {
+  Rig rig;
+  rig.display.modes = {{800, 600}, {1024, 768}};
+  rig.display.applyTakesEffect = false;
+  rig.display.reportsNoEffect = true;
+  auto form = rig.makeForm();
+  form.buildModeList();
+  form.setMode("800x600");
+  EXPECT_EQ(rig.messages.messages, (V{"message: Resolution change failed."}));
+  EXPECT_EQ(rig.list.selected, 1);
+}
+
 TEST(CmdSetClick, AppliesTheSelectedLineAndNothingWithoutSelection) {
   Rig rig;
   rig.display.modes = {{640, 480}, {800, 600}, {1024, 768}};

@@ -1,11 +1,20 @@
 // PosixProcessStarter with real processes: stop signals held around a run, and ignored ones.
 #include "posix/posix_starter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace modset {
@@ -24,14 +33,16 @@ void discardPending(int signalNumber) {
 }
 
 TEST(PosixProcessStarter, HeldStopSignalsReachTheProgramInTheWaitAndWaitForTheRelease) {
-  PosixProcessStarter starter;
+  PosixProcessStarter starter("");
   starter.holdStopSignals();
   // Before the program starts (as between the size switch and the start): held, not fatal.
   raise(SIGTERM);
   EXPECT_TRUE(pending(SIGTERM));
+  EXPECT_TRUE(starter.stopSignalHeld());
   const WaitOutcome outcome = starter.startAndWait({"sleep", "30"});
   EXPECT_TRUE(outcome.started);
-  EXPECT_EQ(outcome.forwardedSignal, SIGTERM);  // it ended the sleep at once
+  EXPECT_EQ(outcome.exitStatus, 128 + SIGTERM);  // it ended the sleep at once
+  EXPECT_FALSE(starter.stopSignalHeld());
   // After the wait (as before the switch back): held again.
   raise(SIGHUP);
   EXPECT_TRUE(pending(SIGHUP));
@@ -42,14 +53,17 @@ TEST(PosixProcessStarter, HeldStopSignalsReachTheProgramInTheWaitAndWaitForTheRe
   EXPECT_FALSE(sigismember(&mask, SIGTERM));
 }
 
-TEST(PosixProcessStarter, HeldSignalIsReportedWhenTheProgramCannotStart) {
+TEST(PosixProcessStarter, HeldSignalStaysTheLaunchersWhenTheProgramCannotStart) {
   signal(SIGINT, SIG_DFL);  // a shell starting tests in the background ignores SIGINT
-  PosixProcessStarter starter;
+  PosixProcessStarter starter("");
   starter.holdStopSignals();
   raise(SIGINT);
   const WaitOutcome outcome = starter.startAndWait({"/no/such/program"});
   EXPECT_FALSE(outcome.started);
-  EXPECT_EQ(outcome.forwardedSignal, SIGINT);
+  EXPECT_EQ(outcome.exitStatus, 127);
+  // Still held: it ends the launcher at the release, after the switch back.
+  EXPECT_TRUE(pending(SIGINT));
+  discardPending(SIGINT);
   starter.releaseStopSignals();
 }
 
@@ -59,7 +73,7 @@ TEST(PosixProcessStarter, IgnoredHangupStaysIgnoredForTheProgram) {
   ASSERT_NE(mkdtemp(dir), nullptr);
   const std::string mark = std::string(dir) + "/alive";
   signal(SIGHUP, SIG_IGN);
-  PosixProcessStarter starter;
+  PosixProcessStarter starter("");
   const WaitOutcome outcome =
       starter.startAndWait({"sh", "-c", "kill -HUP $$; echo > \"$0\"", mark});
   signal(SIGHUP, SIG_DFL);
@@ -67,6 +81,185 @@ TEST(PosixProcessStarter, IgnoredHangupStaysIgnoredForTheProgram) {
   EXPECT_EQ(access(mark.c_str(), F_OK), 0) << "the program died of SIGHUP";
   std::remove(mark.c_str());
   rmdir(dir);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    char dir[] = "/tmp/modset-posix-test.XXXXXX";
+    if (mkdtemp(dir)) path = dir;
+  }
+  ~TempDir() {
+    const std::string cleanup = "rm -rf '" + path + "'";
+    if (std::system(cleanup.c_str()) != 0) std::perror("cleanup");
+  }
+  std::string path;
+};
+
+// The program of the terminal tests: this test binary started with MODSET_SIGNAL_COUNTER set
+// records every SIGINT and SIGHUP delivery (a shell's trap would merge two that come close
+// together), waits half a second after the first one for any repeat, and ends.
+int counterFd = -1;
+volatile sig_atomic_t deliveries = 0;
+
+void countDelivery(int signalNumber) {
+  const char* line = signalNumber == SIGINT ? "INT\n" : "HUP\n";
+  if (write(counterFd, line, 4) != 4) _exit(3);
+  deliveries = deliveries + 1;
+}
+
+void sleepFor(long milliseconds) {
+  timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000};
+  while (nanosleep(&left, &left) != 0) {
+  }
+}
+
+const bool kCounterRun = [] {
+  const char* record = std::getenv("MODSET_SIGNAL_COUNTER");
+  if (!record) return false;
+  counterFd = open(record, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  signal(SIGINT, countDelivery);
+  signal(SIGHUP, countDelivery);
+  close(open(std::getenv("MODSET_SIGNAL_READY"), O_WRONLY | O_CREAT, 0644));
+  for (int i = 0; i < 100 && deliveries == 0; ++i) sleepFor(50);
+  if (deliveries == 0) _exit(1);
+  sleepFor(500);
+  if (write(counterFd, "END\n", 4) != 4) _exit(3);
+  _exit(0);
+}();
+
+// A launcher started from a terminal runs a program that records every SIGINT and SIGHUP it gets.
+// What the terminal does (^C, or a hangup) must reach the program exactly once.
+enum class TerminalEvent {
+  Interrupt,         // ^C typed, the launcher started by a shell with job control
+  HangUpLeader,      // hangup, the launcher is the session's leader (xterm -e Modset ...)
+  HangUpUnderShell,  // hangup, a shell leads the session and passes SIGHUP on to its job
+};
+
+std::string signalsReachingTheProgram(TerminalEvent event) {
+  TempDir dir;
+  const std::string record = dir.path + "/signals";
+  const std::string ready = dir.path + "/ready";
+  auto runLauncher = [&] {
+    for (int s : {SIGINT, SIGHUP, SIGTERM}) signal(s, SIG_DFL);
+    setenv("MODSET_SIGNAL_COUNTER", record.c_str(), 1);
+    setenv("MODSET_SIGNAL_READY", ready.c_str(), 1);
+    PosixProcessStarter starter("");
+    const WaitOutcome outcome = starter.startAndWait({"/proc/self/exe"});
+    _exit(outcome.exitStatus);
+  };
+  int master = -1;
+  const pid_t leader = forkpty(&master, nullptr, nullptr, nullptr);
+  if (leader == 0) {
+    if (event != TerminalEvent::HangUpUnderShell) runLauncher();
+    // A shell: the launcher is its job, in its own group and in the terminal's foreground.
+    static pid_t job = 0;
+    job = fork();
+    if (job == 0) {
+      // As a shell's child does, it takes the foreground itself too before it runs.
+      setpgid(0, 0);
+      signal(SIGTTOU, SIG_IGN);
+      tcsetpgrp(0, getpid());
+      signal(SIGTTOU, SIG_DFL);
+      runLauncher();
+    }
+    setpgid(job, job);
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(0, job);
+    // On the hangup it passes SIGHUP on to its job and ends a moment later (so that two
+    // deliveries could not merge into one).
+    signal(SIGHUP, [](int) {
+      kill(-job, SIGHUP);
+      timespec pause{0, 200000000};
+      nanosleep(&pause, nullptr);
+      _exit(0);
+    });
+    for (;;) pause();
+  }
+  for (int n = 0; n < 100 && access(ready.c_str(), F_OK) != 0; ++n) usleep(50000);
+  if (event == TerminalEvent::Interrupt) {
+    const char interrupt = 3;  // ^C
+    if (write(master, &interrupt, 1) != 1) return "write failed";
+  } else {
+    close(master);
+  }
+  for (int n = 0; n < 120 && readFile(record).find("END") == std::string::npos; ++n) {
+    usleep(50000);
+  }
+  waitpid(leader, nullptr, 0);
+  if (event == TerminalEvent::Interrupt) close(master);
+  return readFile(record);
+}
+
+TEST(PosixProcessStarter, TerminalSignalsReachTheProgramOnce) {
+  EXPECT_EQ(signalsReachingTheProgram(TerminalEvent::Interrupt), "INT\nEND\n");
+  EXPECT_EQ(signalsReachingTheProgram(TerminalEvent::HangUpLeader), "HUP\nEND\n");
+  EXPECT_EQ(signalsReachingTheProgram(TerminalEvent::HangUpUnderShell), "HUP\nEND\n");
+}
+
+TEST(PosixProcessStarter, ExitStatusesAndReasonsOfWaitedPrograms) {
+  TempDir dir;
+  const std::string text = dir.path + "/notes.txt";
+  std::ofstream(text) << "text\n";
+  struct Case {
+    std::vector<std::string> argv;
+    bool started;
+    int status;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"sh", "-c", "exit 7"}, true, 7, ""},
+      {{"sh", "-c", "kill -KILL $$"}, true, 128 + SIGKILL, ""},
+      {{"modset-no-such-program"},
+       false,
+       127,
+       "Modset: modset-no-such-program: program not found in " + dir.path + "/ or PATH"},
+      {{text}, false, 126, "Modset: " + text + ": not an executable program"},
+  };
+  PosixProcessStarter starter(dir.path + "/");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argv[0]);
+    const WaitOutcome outcome = starter.startAndWait(c.argv);
+    EXPECT_EQ(outcome.started, c.started);
+    EXPECT_EQ(outcome.exitStatus, c.status);
+    EXPECT_EQ(outcome.error, c.error);
+  }
+}
+
+TEST(PosixProcessStarter, DocumentsAndAddressesGoToXdgOpenWithTheirArguments) {
+  TempDir dir;
+  const std::string log = dir.path + "/opened";
+  const std::string opener = dir.path + "/xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done >> " << log
+                        << "\necho >> " << log << "\n";
+  chmod(opener.c_str(), 0755);
+  const std::string oldPath = std::getenv("PATH");
+  setenv("PATH", (dir.path + ":/usr/bin:/bin").c_str(), 1);
+  PosixProcessStarter starter("");
+  EXPECT_EQ(starter.startDetached({"http://example.org/a b"}).exitStatus, 0);
+  EXPECT_EQ(starter.startDetached({dir.path + "/notes.txt", "x"}).exitStatus, 0);
+  auto lines = [&log] {
+    const std::string text = readFile(log);
+    return std::count(text.begin(), text.end(), '\n');
+  };
+  for (int n = 0; n < 100 && lines() < 2; ++n) usleep(50000);
+  const std::string opened = readFile(log);
+  EXPECT_NE(opened.find("<http://example.org/a b>\n"), std::string::npos) << opened;
+  EXPECT_NE(opened.find("<" + dir.path + "/notes.txt><x>\n"), std::string::npos) << opened;
+
+  setenv("PATH", "/nonexistent", 1);
+  const DetachedOutcome missing = starter.startDetached({"notes.txt"});
+  EXPECT_EQ(missing.exitStatus, 127);
+  EXPECT_EQ(missing.error,
+            "Modset: notes.txt is not a program, and xdg-open to open it is missing");
+  setenv("PATH", oldPath.c_str(), 1);
 }
 
 }  // namespace

@@ -1,79 +1,113 @@
 #include "xrandr_display.h"
 
-#include <X11/extensions/Xrandr.h>
-
 namespace modset {
 
-XRandrDisplay::XRandrDisplay(Display* display)
-    : display_(display), root_(DefaultRootWindow(display)) {
-  int eventBase = 0;
-  int errorBase = 0;
-  hasRandr_ = XRRQueryExtension(display_, &eventBase, &errorBase) != 0;
+namespace {
+
+bool sameSize(ModeSize a, ModeSize b) {
+  return a.width == b.width && a.height == b.height;
 }
 
-void XRandrDisplay::readModes() {
-  modes_.clear();
-  if (!hasRandr_) return;
-  XRRScreenConfiguration* config = XRRGetScreenInfo(display_, root_);
-  if (!config) return;
-  int sizeCount = 0;
-  XRRScreenSize* sizes = XRRConfigSizes(config, &sizeCount);
-  for (int s = 0; s < sizeCount; ++s) {
-    int rateCount = 0;
-    XRRConfigRates(config, s, &rateCount);
-    for (int r = 0; r < (rateCount > 0 ? rateCount : 1); ++r) {
-      modes_.push_back({sizes[s].width, sizes[s].height});
-    }
-  }
-  XRRFreeScreenConfigInfo(config);
+}  // namespace
+
+XRandrDisplay::XRandrDisplay(RandrServer& server) : server_(server), version_(server.version()) {}
+
+std::optional<RandrScreen> XRandrDisplay::readScreen() {
+  RandrScreen screen;
+  if (!server_.readScreen(screen)) return std::nullopt;
+  return screen;
 }
 
 std::optional<ModeSize> XRandrDisplay::modeAt(int i) {
-  if (i == 0) readModes();
+  if (i == 0) {
+    modes_.clear();
+    if (layouts()) {
+      if (const auto screen = readScreen()) modes_ = shownModes(*screen);
+    } else if (version_ > 0) {
+      for (const auto& s : server_.sizes10()) {
+        for (int r = 0; r < (s.rateCount > 0 ? s.rateCount : 1); ++r) {
+          modes_.push_back({s.width, s.height});
+        }
+      }
+    }
+  }
   if (i < 0 || static_cast<size_t>(i) >= modes_.size()) return std::nullopt;
   return modes_[static_cast<size_t>(i)];
 }
 
 ModeSize XRandrDisplay::desktopSize() {
-  Window rootReturn = 0;
-  int x = 0;
-  int y = 0;
-  unsigned width = 0;
-  unsigned height = 0;
-  unsigned border = 0;
-  unsigned depth = 0;
-  XGetGeometry(display_, root_, &rootReturn, &x, &y, &width, &height, &border, &depth);
-  return {static_cast<int>(width), static_cast<int>(height)};
+  if (layouts()) {
+    if (const auto screen = readScreen()) {
+      if (const auto size = shownCurrentSize(*screen)) return *size;
+    }
+  }
+  return server_.rootSize();
 }
 
-int XRandrDisplay::sizeIndex(ModeSize size) {
-  if (!hasRandr_) return -1;
-  XRRScreenConfiguration* config = XRRGetScreenInfo(display_, root_);
-  if (!config) return -1;
-  int sizeCount = 0;
-  XRRScreenSize* sizes = XRRConfigSizes(config, &sizeCount);
-  int found = -1;
-  for (int s = 0; s < sizeCount && found < 0; ++s) {
-    if (sizes[s].width == size.width && sizes[s].height == size.height) found = s;
+int XRandrDisplay::sizeIndex10(ModeSize size) {
+  const auto sizes = server_.sizes10();
+  for (size_t s = 0; s < sizes.size(); ++s) {
+    if (sizes[s].width == size.width && sizes[s].height == size.height) return static_cast<int>(s);
   }
-  XRRFreeScreenConfigInfo(config);
-  return found;
+  return -1;
 }
 
 TestAnswer XRandrDisplay::testMode(ModeSize size) {
-  return sizeIndex(size) >= 0 ? TestAnswer::Successful : TestAnswer::Failed;
+  if (layouts()) {
+    const auto screen = readScreen();
+    return screen && layoutWithSize(*screen, size) ? TestAnswer::Successful : TestAnswer::Failed;
+  }
+  if (version_ > 0 && sizeIndex10(size) >= 0) return TestAnswer::Successful;
+  return TestAnswer::Failed;
 }
 
-void XRandrDisplay::applyMode(ModeSize size) {
-  const int index = sizeIndex(size);
-  if (index < 0) return;
-  XRRScreenConfiguration* config = XRRGetScreenInfo(display_, root_);
-  if (!config) return;
-  Rotation rotation = 0;
-  XRRConfigCurrentConfiguration(config, &rotation);
-  XRRSetScreenConfig(display_, config, root_, index, rotation, CurrentTime);
-  XRRFreeScreenConfigInfo(config);
-  XSync(display_, False);
+bool XRandrDisplay::applyMode(ModeSize size) {
+  if (layouts()) {
+    const auto screen = readScreen();
+    if (!screen) return true;
+    const auto target = layoutWithSize(*screen, size);
+    if (!target) return true;
+    if (!applyLayout(server_, *screen, *target)) {
+      // Refused half way: put back what was there.
+      if (const auto now = readScreen()) applyLayout(server_, *now, layoutOf(*screen));
+      return true;
+    }
+    // X took every request; check that the output really shows the size now.
+    const auto after = readScreen();
+    const auto shown = after ? shownCurrentSize(*after) : std::nullopt;
+    return shown && sameSize(*shown, size);
+  }
+  const int index = version_ > 0 ? sizeIndex10(size) : -1;
+  if (index < 0 || !server_.setSize10(index)) return true;
+  return sameSize(server_.rootSize(), size);
+}
+
+void XRandrDisplay::saveLayout() {
+  saved_.reset();
+  savedSize10_.reset();
+  if (layouts()) {
+    if (const auto screen = readScreen()) saved_ = layoutOf(*screen);
+  } else if (version_ > 0) {
+    savedSize10_ = server_.rootSize();
+  }
+}
+
+bool XRandrDisplay::restoreLayout() {
+  if (saved_) {
+    const auto now = readScreen();
+    if (!now) return false;
+    if (sameLayout(layoutOf(*now), *saved_)) return true;
+    applyLayout(server_, *now, *saved_);
+    const auto after = readScreen();
+    return after && sameLayout(layoutOf(*after), *saved_);
+  }
+  if (savedSize10_) {
+    const int index = sizeIndex10(*savedSize10_);
+    if (index < 0) return false;
+    server_.setSize10(index);
+    return sameSize(server_.rootSize(), *savedSize10_);
+  }
+  return false;
 }
 
 }  // namespace modset

@@ -1,35 +1,44 @@
-// The display driver on X: sizes and rates through XRandR, the desktop's size from the root window.
+// The display driver on X over RandR: with RandR 1.2 or later the size is the primary output's,
+// and a switch changes that output only; RandR 1.0 switches the whole screen.
 #pragma once
 
-#include <X11/Xlib.h>
-
+#include <optional>
 #include <vector>
 
 #include "display.h"
+#include "randr_layout.h"
+#include "randr_server.h"
 
 namespace modset {
 
 class XRandrDisplay : public DisplayDriver {
  public:
-  explicit XRandrDisplay(Display* display);
+  explicit XRandrDisplay(RandrServer& server);
 
-  // One mode per (size, rate) pair in the server's order, read afresh when i is 0.
+  // The primary output's modes as shown (1.2), or one per size and rate of the screen (1.0), in
+  // the server's order; read afresh when i is 0.
   std::optional<ModeSize> modeAt(int i) override;
+  // The primary output's mode as shown (1.2), or the root window's size (1.0).
   ModeSize desktopSize() override;
-  // Successful when the server offers the size; X has no restart answer.
+  // Successful when the output offers the size and the screen can hold the new layout.
   TestAnswer testMode(ModeSize size) override;
-  // Switches the running X session to the size; X keeps no setting beyond the session.
-  void applyMode(ModeSize size) override;
+  // Switches the primary output for the running X session; false when X took the request but the
+  // output's mode did not change.
+  bool applyMode(ModeSize size) override;
+  bool canChangeSize() override { return version_ > 0; }
+  void saveLayout() override;
+  bool restoreLayout() override;
 
  private:
-  void readModes();
-  // The server's index of a size, or -1.
-  int sizeIndex(ModeSize size);
+  bool layouts() const { return version_ >= 102; }
+  std::optional<RandrScreen> readScreen();
+  int sizeIndex10(ModeSize size);
 
-  Display* display_;
-  Window root_;
-  bool hasRandr_;
+  RandrServer& server_;
+  int version_;
   std::vector<ModeSize> modes_;
+  std::optional<ScreenLayout> saved_;
+  std::optional<ModeSize> savedSize10_;
 };
 
 }  // namespace modset

@@ -1,0 +1,5 @@
+#pragma once
+// The folder holding the running program, as Windows reports its file; "" if it cannot.
+#include <string>
+
+std::string programFolder();

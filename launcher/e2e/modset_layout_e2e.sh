@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# End-to-end cases of Modset's size switch over whole screen layouts, compared whole (the screen's
+# size and every output's mode, position and rotation) before, during and after a run:
+#   xvfb_enlarged_root     Xvfb with a screen larger than its one output
+#   dummy_two_outputs      Xorg with the dummy driver, two outputs side by side
+#   dummy_guardian         the same, Modset killed with SIGKILL while the program runs
+#   modset_layout_e2e.sh <case>     with MODSET_BIN and PROBE_BIN set
+set -euo pipefail
+: "${MODSET_BIN:?}" "${PROBE_BIN:?}"
+case_name=$1
+E2E_TMP=$(mktemp -d /tmp/modset-layout.XXXXXX)
+SERVER_PID=""
+MODSET_PID=""
+PROBE_PID=""
+cleanup() {
+  for pid in "$MODSET_PID" "$PROBE_PID" "$SERVER_PID"; do
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  done
+  if [ -n "$SERVER_PID" ]; then wait "$SERVER_PID" 2>/dev/null || true; fi
+  rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$E2E_TMP/modset.log" ] && cat "$E2E_TMP/modset.log" >&2; exit 1; }
+expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+nl=$'\n'
+
+# Starts a server given as a command with -displayfd 9 appended; sets DISPLAY.
+start_server() {
+  exec 9>"$E2E_TMP/displayfd"
+  "$@" -displayfd 9 >"$E2E_TMP/server.out" 2>&1 &
+  SERVER_PID=$!
+  exec 9>&-
+  local n=0
+  until [ -s "$E2E_TMP/displayfd" ]; do
+    sleep 0.1; n=$((n + 1))
+    [ $n -lt 150 ] || fail "the X server did not start: $(tail -5 "$E2E_TMP/server.out")"
+  done
+  export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd" | tr -d '[:space:]')"
+}
+
+start_dummy_xorg() {
+  mkdir -p "$E2E_TMP/conf.d"
+  cat > "$E2E_TMP/xorg.conf" <<'CONF'
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 256000
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual 2560 1024
+  EndSubSection
+EndSection
+CONF
+  start_server Xorg -config "$E2E_TMP/xorg.conf" -configdir "$E2E_TMP/conf.d" -noreset \
+    -nolisten tcp -logfile "$E2E_TMP/xorg.log"
+  # Two monitors: the primary 1280x1024 on the left, a 1024x768 one to its right.
+  xrandr --output DUMMY0 --mode 1280x1024 --primary
+  xrandr --addmode DUMMY1 1024x768
+  xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
+}
+
+# The whole layout, one line per output that is on: "screen WxH", then "NAME WxH+X+Y [rotation]".
+# (The dummy driver calls its outputs disconnected but drives them: read the geometry.)
+layout() {
+  xrandr --current | awk '
+    /^Screen / { for (i = 1; i <= NF; i++) if ($i == "current") print "screen " $(i+1) "x" $(i+3) }
+    / (connected|disconnected) / {
+      for (i = 3; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+[0-9]+\+[0-9]+$/) {
+        rot = ($(i+1) ~ /^(left|right|inverted)$/) ? " " $(i+1) : ""
+        print $1 " " $i rot
+      }
+    }' | tr -d ','
+}
+
+# Starts Modset with a waiting probe; returns once the probe runs.
+start_waiting_run() {
+  PROBE_MODE=wait PROBE_READY="$E2E_TMP/ready" PROBE_OUT="$E2E_TMP/probe.out" \
+    "$MODSET_BIN" "$@" "$PROBE_BIN" >"$E2E_TMP/modset.log" 2>&1 &
+  MODSET_PID=$!
+  local n=0
+  until [ -e "$E2E_TMP/ready" ]; do sleep 0.05; n=$((n + 1)); [ $n -lt 300 ] || fail "probe not ready"; done
+  PROBE_PID=$(pgrep -n -f "^$PROBE_BIN") || fail "no probe process"
+}
+
+wait_gone() {
+  local n=0
+  while kill -0 "$1" 2>/dev/null; do sleep 0.1; n=$((n + 1)); [ $n -lt 100 ] || fail "process $1 did not end"; done
+}
+
+# Waits until the layout is the expected one (the guardian restores a moment after the program).
+wait_layout() {
+  local n=0
+  until [ "$(layout)" = "$1" ]; do
+    sleep 0.1; n=$((n + 1)); [ $n -lt 100 ] || fail "layout: expected '$1', got '$(layout)'"
+  done
+}
+
+case "$case_name" in
+  xvfb_enlarged_root)
+    start_server Xvfb -screen 0 1280x1024x24 -nolisten tcp -noreset
+    for size in "800 600" "1024 768"; do
+      set -- $size
+      # shellcheck disable=SC2046
+      xrandr --newmode "${1}x${2}" $(cvt "$1" "$2" 60 | sed -n 's/Modeline "[^"]*"//p')
+      xrandr --addmode screen "${1}x${2}"
+    done
+    xrandr --output screen --mode 1024x768 --fb 1100x800
+    before=$(layout)
+    expect_eq before "$before" "screen 1100x800${nl}screen 1024x768+0+0"
+    start_waiting_run MODSET=800x600
+    expect_eq during "$(layout)" "screen 800x600${nl}screen 800x600+0+0"
+    kill -TERM "$PROBE_PID"
+    status=0; wait "$MODSET_PID" || status=$?
+    MODSET_PID=""
+    expect_eq "Modset status" "$status" 143
+    expect_eq after "$(layout)" "$before"
+    ;;
+  dummy_two_outputs)
+    start_dummy_xorg
+    before=$(layout)
+    expect_eq before "$before" "screen 2304x1024${nl}DUMMY0 1280x1024+0+0${nl}DUMMY1 1024x768+1280+0"
+    # Modset and the game side by side in one folder, started by bare name from elsewhere.
+    mkdir -p "$E2E_TMP/bin" "$E2E_TMP/elsewhere"
+    cp "$MODSET_BIN" "$E2E_TMP/bin/Modset"
+    cp "$PROBE_BIN" "$E2E_TMP/bin/game"
+    PROBE_BIN=game
+    MODSET_BIN="$E2E_TMP/bin/Modset"
+    cd "$E2E_TMP/elsewhere"
+    PATH=/usr/bin:/bin start_waiting_run MODSET=800x600
+    expect_eq during "$(layout)" "screen 2304x768${nl}DUMMY0 800x600+0+0${nl}DUMMY1 1024x768+1280+0"
+    kill -TERM "$PROBE_PID"
+    status=0; wait "$MODSET_PID" || status=$?
+    MODSET_PID=""
+    expect_eq "Modset status" "$status" 143
+    expect_eq after "$(layout)" "$before"
+    ;;
+  dummy_guardian)
+    start_dummy_xorg
+    before=$(layout)
+    start_waiting_run MODSET=800x600
+    expect_eq during "$(layout)" "screen 2304x768${nl}DUMMY0 800x600+0+0${nl}DUMMY1 1024x768+1280+0"
+    kill -KILL "$MODSET_PID"
+    wait "$MODSET_PID" 2>/dev/null || true
+    MODSET_PID=""
+    # Nothing comes back while the program still runs...
+    sleep 1
+    expect_eq "while the program runs" "$(layout)" "screen 2304x768${nl}DUMMY0 800x600+0+0${nl}DUMMY1 1024x768+1280+0"
+    # ...and every output is back once it has ended.
+    kill -TERM "$PROBE_PID"
+    wait_gone "$PROBE_PID"
+    PROBE_PID=""
+    wait_layout "$before"
+    pgrep -f "^$MODSET_BIN" >/dev/null && fail "the guardian is still running"
+    ;;
+  *)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"

@@ -1,0 +1,244 @@
+// The X display driver over an in-memory RandR server with two and three outputs: the list and
+// the current size are the primary output's, a switch changes that output only, and the switch
+// back restores the whole layout.
+#include "x11/xrandr_display.h"
+
+#include <gtest/gtest.h>
+
+#include "application.h"
+#include "fake_randr.h"
+#include "fakes.h"
+
+namespace modset::testing {
+namespace {
+
+using V = std::vector<std::string>;
+
+// Modes shared by the screens below.
+const std::vector<RandrMode> kModes = {{11, 1280, 1024, 60.0},
+                                       {12, 1024, 768, 60.0},
+                                       {13, 800, 600, 60.3},
+                                       {14, 800, 600, 75.0},
+                                       {15, 640, 480, 59.9}};
+
+RandrScreen screenOf(int width, int height, RandrId primary, std::vector<RandrCrtc> crtcs,
+                     std::vector<RandrOutput> outputs) {
+  RandrScreen s;
+  s.width = width;
+  s.height = height;
+  s.mmWidth = width / 4;
+  s.mmHeight = height / 4;
+  s.minWidth = 8;
+  s.minHeight = 8;
+  s.maxWidth = 4096;
+  s.maxHeight = 4096;
+  s.primary = primary;
+  s.modes = kModes;
+  s.crtcs = std::move(crtcs);
+  s.outputs = std::move(outputs);
+  return s;
+}
+
+// Two monitors side by side, the primary on the left.
+RandrScreen twoOutputs() {
+  return screenOf(2304, 1024, 101,
+                  {{201, 11, 0, 0, kRotate0, {101}},
+                   {202, 12, 1280, 0, kRotate0, {102}},
+                   {203, 0, 0, 0, kRotate0, {}}},
+                  {{101, "DUMMY0", 201, {11, 12, 13, 14, 15}}, {102, "DUMMY1", 202, {12, 13}}});
+}
+
+// Three outputs: the primary turned by 90 degrees, one beside it, one off.
+RandrScreen threeOutputs() {
+  return screenOf(
+      2048, 1024, 101,
+      {{201, 12, 0, 0, kRotate90, {101}},
+       {202, 11, 768, 0, kRotate0, {102}},
+       {203, 0, 0, 0, kRotate0, {}}},
+      {{101, "DP-1", 201, {12, 13, 15}}, {102, "DP-2", 202, {11, 12}}, {103, "HDMI-1", 0, {13}}});
+}
+
+// The primary on the right: growing it must grow the screen first.
+RandrScreen primaryOnTheRight() {
+  return screenOf(2304, 1024, 101,
+                  {{201, 12, 1280, 0, kRotate0, {101}}, {202, 11, 0, 0, kRotate0, {102}}},
+                  {{101, "DUMMY0", 201, {11, 12, 13}}, {102, "DUMMY1", 202, {11}}});
+}
+
+// No primary set: the first output that is on counts.
+RandrScreen noPrimary() {
+  RandrScreen s = twoOutputs();
+  s.primary = 0;
+  s.outputs[0].crtc = 0;
+  s.outputs[0].modes = {11};
+  s.crtcs[0] = {201, 0, 0, 0, kRotate0, {}};
+  s.width = 2304;
+  return s;
+}
+
+std::string sizesText(DisplayDriver& d) {
+  std::string out;
+  for (int i = 0; auto m = d.modeAt(i); ++i) out += (i ? "," : "") + modeText(*m);
+  return out;
+}
+
+struct SwitchCase {
+  const char* name;
+  RandrScreen (*screen)();
+  const char* modes;
+  const char* current;
+  ModeSize to;
+  RandrCrtc switched;  // the switched CRTC afterwards; every other one keeps its state
+  ModeSize screenAfter;
+};
+
+const SwitchCase kSwitchCases[] = {
+    {"two outputs",
+     twoOutputs,
+     "1280 x 1024,1024 x 768,800 x 600,800 x 600,640 x 480",
+     "1280 x 1024",
+     {800, 600},
+     {201, 13, 0, 0, kRotate0, {101}},
+     {2304, 768}},
+    {"three outputs, the primary rotated",
+     threeOutputs,
+     "768 x 1024,600 x 800,480 x 640",
+     "768 x 1024",
+     {600, 800},
+     {201, 13, 0, 0, kRotate90, {101}},
+     {2048, 1024}},
+    {"primary on the right grows the screen",
+     primaryOnTheRight,
+     "1280 x 1024,1024 x 768,800 x 600",
+     "1024 x 768",
+     {1280, 1024},
+     {201, 11, 1280, 0, kRotate0, {101}},
+     {2560, 1024}},
+    {"no primary: the first output that is on",
+     noPrimary,
+     "1024 x 768,800 x 600",
+     "1024 x 768",
+     {800, 600},
+     {202, 13, 1280, 0, kRotate0, {102}},
+     {2080, 600}},
+};
+
+class SwitchCases : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchCases, SwitchChangesOnlyThePrimaryOutputAndRestorePutsTheWholeLayoutBack) {
+  const SwitchCase& c = GetParam();
+  FakeRandrServer server;
+  server.screen = c.screen();
+  const RandrScreen before = server.screen;
+  XRandrDisplay display(server);
+
+  EXPECT_EQ(sizesText(display), c.modes);
+  EXPECT_EQ(modeText(display.desktopSize()), c.current);
+  display.saveLayout();
+  ASSERT_EQ(display.testMode(c.to), TestAnswer::Successful);
+  EXPECT_TRUE(display.applyMode(c.to));
+  EXPECT_EQ(modeText(display.desktopSize()), modeText(c.to));
+
+  // Every other CRTC keeps its mode, position, rotation and outputs.
+  ScreenLayout expected = layoutOf(before);
+  for (auto& crtc : expected.crtcs) {
+    if (crtc.id == c.switched.id) crtc = c.switched;
+  }
+  expected.width = c.screenAfter.width;
+  expected.height = c.screenAfter.height;
+  EXPECT_TRUE(sameLayout(layoutOf(server.screen), expected));
+  EXPECT_EQ(server.screen.mmWidth, c.screenAfter.width / 4);
+
+  EXPECT_TRUE(display.restoreLayout());
+  EXPECT_TRUE(sameLayout(layoutOf(server.screen), layoutOf(before)));
+  EXPECT_EQ(server.screen.mmWidth, before.mmWidth);
+  EXPECT_TRUE(server.refusals.empty()) << server.refusals.front();
+  EXPECT_EQ(server.requestsOutsideGrab, 0);
+  EXPECT_EQ(server.grabDepth, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SwitchCases, ::testing::ValuesIn(kSwitchCases),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
+                           std::string name;
+                           for (const char* p = info.param.name; *p; ++p) {
+                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                           }
+                           return name;
+                         });
+
+TEST(XRandrDisplay, PicksTheModeNearestTheCurrentRate) {
+  FakeRandrServer server;
+  server.screen = twoOutputs();
+  server.screen.modes[0].rate = 75.0;  // the desktop runs at 75 Hz
+  XRandrDisplay display(server);
+  EXPECT_TRUE(display.applyMode({800, 600}));
+  EXPECT_EQ(server.screen.crtcs[0].mode, 14u);
+}
+
+TEST(XRandrDisplay, RefusesSizesTheOutputOrTheScreenCannotTake) {
+  FakeRandrServer server;
+  server.screen = twoOutputs();
+  XRandrDisplay display(server);
+  EXPECT_EQ(display.testMode({1600, 1200}), TestAnswer::Failed);  // not a mode of the output
+  EXPECT_EQ(display.testMode({1024, 768}), TestAnswer::Successful);
+  server.screen.maxWidth = 2200;  // the other monitor would end outside the screen
+  EXPECT_EQ(display.testMode({1280, 1024}), TestAnswer::Failed);
+}
+
+TEST(XRandrDisplay, ASwitchTheServerTakesWithoutChangingTheModeIsReported) {
+  FakeRandrServer server;
+  server.screen = twoOutputs();
+  server.ignoresRequests = true;
+  XRandrDisplay display(server);
+  EXPECT_FALSE(display.applyMode({800, 600}));
+}
+
+TEST(XRandrDisplay, RandR10SwitchesTheScreenAndWithoutRandRNothingChanges) {
+  FakeRandrServer server;
+  server.versionNumber = 100;
+  server.screen.width = 1024;
+  server.screen.height = 768;
+  server.sizes = {{1024, 768, 2}, {800, 600, 1}};
+  XRandrDisplay display(server);
+  EXPECT_TRUE(display.canChangeSize());
+  EXPECT_EQ(sizesText(display), "1024 x 768,1024 x 768,800 x 600");
+  EXPECT_EQ(modeText(display.desktopSize()), "1024 x 768");
+  display.saveLayout();
+  EXPECT_TRUE(display.applyMode({800, 600}));
+  EXPECT_EQ(modeText(display.desktopSize()), "800 x 600");
+  EXPECT_TRUE(display.restoreLayout());
+  EXPECT_EQ(modeText(display.desktopSize()), "1024 x 768");
+
+  server.versionNumber = 0;
+  XRandrDisplay none(server);
+  EXPECT_FALSE(none.canChangeSize());
+  EXPECT_EQ(sizesText(none), "");
+  EXPECT_EQ(none.testMode({800, 600}), TestAnswer::Failed);
+}
+
+// The whole launch over two and three outputs: the program runs with the primary switched, and
+// afterwards every output is exactly as before.
+TEST(XRandrDisplay, LaunchLeavesEveryOutputAsItWas) {
+  for (auto screen : {twoOutputs, threeOutputs}) {
+    FakeRandrServer server;
+    server.screen = screen();
+    const RandrScreen before = server.screen;
+    XRandrDisplay display(server);
+    ScriptedDisplay unused;
+    RecordingStarter processes(unused);
+    FakeListBox list;
+    RecordingMessages messages;
+    FakeShell shell;
+    const std::string size = screen == twoOutputs ? "800x600" : "480x640";
+    TMainForm form(TMainFormServices{display, processes, list, messages, shell},
+                   {"/opt/modset/Modset", "MODSET=" + size, "/usr/games/cinegard"});
+    ASSERT_FALSE(createMainForm(form, messages));
+    ASSERT_EQ(processes.starts.size(), 1u);
+    EXPECT_TRUE(sameLayout(layoutOf(server.screen), layoutOf(before)));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_NE(list.lines.at(0).find("<Current>"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace modset::testing

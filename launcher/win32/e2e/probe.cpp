@@ -1,0 +1,22 @@
+// Probe for the Windows end-to-end tests: appends the desktop's size and its own arguments (as
+// the Windows runtime splits them) to the file named by PROBE_OUT; PROBE_MODE=exit1 ends with
+// status 1, otherwise 0.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv) {
+  const char* outPath = std::getenv("PROBE_OUT");
+  if (!outPath) return 2;
+  std::FILE* out = std::fopen(outPath, "ab");
+  if (!out) return 2;
+  RECT r{0, 0, 0, 0};
+  GetWindowRect(GetDesktopWindow(), &r);
+  std::fprintf(out, "size %ldx%ld\n", r.right - r.left, r.bottom - r.top);
+  for (int i = 1; i < argc; ++i) std::fprintf(out, "arg <%s>\n", argv[i]);
+  std::fclose(out);
+  const char* mode = std::getenv("PROBE_MODE");
+  return mode && std::strcmp(mode, "exit1") == 0 ? 1 : 0;
+}

@@ -1,0 +1,23 @@
+// Starting programs on Windows: CreateProcessA with a command line quoted by the Windows rules,
+// WaitForSingleObject and CloseHandle; ShellExecuteA for the start through the shell.
+#pragma once
+
+#include <windows.h>
+
+#include "process.h"
+
+namespace modset {
+
+class Win32ProcessStarter : public ProcessStarter {
+ public:
+  // Stop signals are a POSIX matter; a Windows program has none to hold.
+  void holdStopSignals() override {}
+  void releaseStopSignals() override {}
+  WaitOutcome startAndWait(const std::vector<std::string>& argv) override;
+  void startDetached(const std::vector<std::string>& argv) override;
+
+  // The owner of the shell's windows.
+  HWND owner = nullptr;
+};
+
+}  // namespace modset

@@ -1,0 +1,185 @@
+#include "randr_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace modset {
+
+namespace {
+
+bool sameCrtc(const RandrCrtc& a, const RandrCrtc& b) {
+  if (a.mode == 0 && b.mode == 0) return a.id == b.id;
+  return a.id == b.id && a.mode == b.mode && a.x == b.x && a.y == b.y && a.rotation == b.rotation &&
+         a.outputs == b.outputs;
+}
+
+struct Extent {
+  int right = 0;
+  int bottom = 0;
+};
+
+// Where a CRTC ends on the screen; nothing for one that is off or whose mode is unknown.
+std::optional<Extent> extentOf(const std::vector<RandrMode>& modes, const RandrCrtc& crtc) {
+  if (crtc.mode == 0) return std::nullopt;
+  for (const auto& m : modes) {
+    if (m.id != crtc.mode) continue;
+    const ModeSize shown = shownSize(m, crtc.rotation);
+    return Extent{crtc.x + shown.width, crtc.y + shown.height};
+  }
+  return std::nullopt;
+}
+
+int scaledMillimetres(int mm, int pixels, int newPixels) {
+  if (pixels <= 0) return mm;
+  return static_cast<int>(std::lround(static_cast<double>(mm) * newPixels / pixels));
+}
+
+}  // namespace
+
+ScreenLayout layoutOf(const RandrScreen& screen) {
+  return {screen.width, screen.height, screen.mmWidth, screen.mmHeight, screen.crtcs};
+}
+
+bool sameLayout(const ScreenLayout& a, const ScreenLayout& b) {
+  if (a.width != b.width || a.height != b.height || a.crtcs.size() != b.crtcs.size()) return false;
+  for (size_t i = 0; i < a.crtcs.size(); ++i) {
+    if (!sameCrtc(a.crtcs[i], b.crtcs[i])) return false;
+  }
+  return true;
+}
+
+const RandrMode* findMode(const RandrScreen& screen, RandrId id) {
+  for (const auto& m : screen.modes) {
+    if (m.id == id) return &m;
+  }
+  return nullptr;
+}
+
+const RandrCrtc* findCrtc(const RandrScreen& screen, RandrId id) {
+  for (const auto& c : screen.crtcs) {
+    if (c.id == id) return &c;
+  }
+  return nullptr;
+}
+
+const RandrOutput* switchedOutput(const RandrScreen& screen) {
+  auto isOn = [&screen](const RandrOutput& o) {
+    const RandrCrtc* crtc = o.crtc ? findCrtc(screen, o.crtc) : nullptr;
+    return crtc && crtc->mode != 0;
+  };
+  for (const auto& o : screen.outputs) {
+    if (o.id == screen.primary && isOn(o)) return &o;
+  }
+  for (const auto& o : screen.outputs) {
+    if (isOn(o)) return &o;
+  }
+  return nullptr;
+}
+
+ModeSize shownSize(const RandrMode& mode, int rotation) {
+  if (rotation & (kRotate90 | kRotate270)) return {mode.height, mode.width};
+  return {mode.width, mode.height};
+}
+
+std::vector<ModeSize> shownModes(const RandrScreen& screen) {
+  std::vector<ModeSize> result;
+  const RandrOutput* output = switchedOutput(screen);
+  if (!output) return result;
+  const int rotation = findCrtc(screen, output->crtc)->rotation;
+  for (RandrId id : output->modes) {
+    if (const RandrMode* m = findMode(screen, id)) result.push_back(shownSize(*m, rotation));
+  }
+  return result;
+}
+
+std::optional<ModeSize> shownCurrentSize(const RandrScreen& screen) {
+  const RandrOutput* output = switchedOutput(screen);
+  if (!output) return std::nullopt;
+  const RandrCrtc* crtc = findCrtc(screen, output->crtc);
+  const RandrMode* mode = findMode(screen, crtc->mode);
+  if (!mode) return std::nullopt;
+  return shownSize(*mode, crtc->rotation);
+}
+
+std::optional<ScreenLayout> layoutWithSize(const RandrScreen& screen, ModeSize size) {
+  const RandrOutput* output = switchedOutput(screen);
+  if (!output) return std::nullopt;
+  const RandrCrtc& crtc = *findCrtc(screen, output->crtc);
+  const RandrMode* current = findMode(screen, crtc.mode);
+  const double currentRate = current ? current->rate : 0;
+
+  // Of the output's modes with this size, the one nearest the current rate (the first on a tie).
+  const RandrMode* chosen = nullptr;
+  for (RandrId id : output->modes) {
+    const RandrMode* m = findMode(screen, id);
+    if (!m) continue;
+    const ModeSize shown = shownSize(*m, crtc.rotation);
+    if (shown.width != size.width || shown.height != size.height) continue;
+    if (!chosen || std::fabs(m->rate - currentRate) < std::fabs(chosen->rate - currentRate)) {
+      chosen = m;
+    }
+  }
+  if (!chosen) return std::nullopt;
+
+  ScreenLayout target = layoutOf(screen);
+  int width = 0;
+  int height = 0;
+  for (auto& c : target.crtcs) {
+    if (c.id == crtc.id) c.mode = chosen->id;
+    if (const auto extent = extentOf(screen.modes, c)) {
+      width = std::max(width, extent->right);
+      height = std::max(height, extent->bottom);
+    }
+  }
+  width = std::max(width, screen.minWidth);
+  height = std::max(height, screen.minHeight);
+  if ((screen.maxWidth > 0 && width > screen.maxWidth) ||
+      (screen.maxHeight > 0 && height > screen.maxHeight)) {
+    return std::nullopt;
+  }
+  target.mmWidth = scaledMillimetres(screen.mmWidth, screen.width, width);
+  target.mmHeight = scaledMillimetres(screen.mmHeight, screen.height, height);
+  target.width = width;
+  target.height = height;
+  return target;
+}
+
+bool applyLayout(RandrServer& server, const RandrScreen& now, const ScreenLayout& target) {
+  auto targetOf = [&target](const RandrCrtc& c) -> const RandrCrtc* {
+    for (const auto& t : target.crtcs) {
+      if (t.id == c.id) return &t;
+    }
+    return nullptr;
+  };
+  bool ok = true;
+  server.grab();
+  // CRTCs that change, and any that would not fit the new screen, go off first, so that no step
+  // leaves a CRTC outside the screen.
+  std::vector<const RandrCrtc*> toSet;
+  for (const auto& c : now.crtcs) {
+    const RandrCrtc* t = targetOf(c);
+    const auto extent = extentOf(now.modes, c);
+    const bool fits = !extent || (extent->right <= target.width && extent->bottom <= target.height);
+    const bool changes = t && !sameCrtc(c, *t);
+    if (changes || !fits) {
+      if (c.mode != 0) {
+        RandrCrtc off = c;
+        off.mode = 0;
+        off.outputs.clear();
+        ok = server.setCrtc(off) && ok;
+      }
+      if (t && t->mode != 0)
+        toSet.push_back(t);
+      else if (!t && c.mode != 0)
+        toSet.push_back(&c);  // not in the target: put back as it was
+    }
+  }
+  if (target.width != now.width || target.height != now.height) {
+    ok = server.setScreenSize(target.width, target.height, target.mmWidth, target.mmHeight) && ok;
+  }
+  for (const RandrCrtc* t : toSet) ok = server.setCrtc(*t) && ok;
+  server.ungrab();
+  return ok;
+}
+
+}  // namespace modset

@@ -1,0 +1,51 @@
+// Screen layouts over RandR 1.2: the primary output's modes as shown, a layout with only the
+// primary output switched, and applying a whole layout in an order the server accepts.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "randr_server.h"
+
+namespace modset {
+
+// What can be put back: the screen's size and every CRTC's mode, position, rotation and outputs.
+struct ScreenLayout {
+  int width = 0;
+  int height = 0;
+  int mmWidth = 0;
+  int mmHeight = 0;
+  std::vector<RandrCrtc> crtcs;
+};
+
+ScreenLayout layoutOf(const RandrScreen& screen);
+bool sameLayout(const ScreenLayout& a, const ScreenLayout& b);
+
+const RandrMode* findMode(const RandrScreen& screen, RandrId id);
+const RandrCrtc* findCrtc(const RandrScreen& screen, RandrId id);
+
+// The output whose size the launcher shows and changes: the primary one when it is on, otherwise
+// the first output that is on; nullptr when every output is off.
+const RandrOutput* switchedOutput(const RandrScreen& screen);
+
+// A mode's size as the output shows it: turned by 90 or 270 degrees, width and height swap.
+ModeSize shownSize(const RandrMode& mode, int rotation);
+
+// The switched output's modes as shown, in the server's order (one per mode, so a size with
+// several rates comes several times).
+std::vector<ModeSize> shownModes(const RandrScreen& screen);
+
+// The switched output's current size as shown; nothing when no output is on.
+std::optional<ModeSize> shownCurrentSize(const RandrScreen& screen);
+
+// The layout with the switched output at this size (the mode nearest the current rate) and every
+// other CRTC as it is; the screen's size is the extent of all CRTCs. Nothing when the output
+// offers no such size or the screen cannot be that large.
+std::optional<ScreenLayout> layoutWithSize(const RandrScreen& screen, ModeSize size);
+
+// Moves the server from its current layout to the target under a server grab: CRTCs that change
+// are turned off first, then the screen is resized, then the changed CRTCs are set. False when
+// the server refused a step.
+bool applyLayout(RandrServer& server, const RandrScreen& now, const ScreenLayout& target);
+
+}  // namespace modset

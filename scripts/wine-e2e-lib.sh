@@ -1,0 +1,56 @@
+# Helpers shared by the Windows end-to-end scripts: a private Xvfb, a private Wine prefix (a
+# linked copy of the project's, so its Wine server and desktop process belong to this test and
+# this display alone), and waiting for lines in a file.
+#   source scripts/wine-e2e-lib.sh; start_xvfb WIDTHxHEIGHT
+set -euo pipefail
+WINE_RUN="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/wine-run"
+export WINEDEBUG=-all
+E2E_TMP=$(mktemp -d)
+XVFB_PID=""
+shared_prefix=${WINEPREFIX:-$HOME/.cache/cinegard-wine}
+WINEPREFIX=$shared_prefix DISPLAY= "$WINE_RUN" cmd /c exit 0 >/dev/null 2>&1 || true
+# Hard links for Wine's files; real copies of the registry, which the server rewrites.
+cp -al "$shared_prefix" "$E2E_TMP/prefix"
+rm -f "$E2E_TMP"/prefix/*.reg
+cp -a "$shared_prefix"/*.reg "$E2E_TMP/prefix/"
+export WINEPREFIX=$E2E_TMP/prefix
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+e2e_cleanup() {
+  wineserver -k 2>/dev/null || true
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  rm -rf "$E2E_TMP"
+}
+start_xvfb() {
+  local n
+  for n in $(seq 140 199); do
+    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
+      Xvfb ":$n" -screen 0 "${1}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+      XVFB_PID=$!
+      export DISPLAY=":$n"
+      local i
+      for i in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+      done
+      fail "Xvfb :$n did not start"
+    fi
+  done
+  fail "no free display number"
+}
+# wait_line FILE REGEX [SECONDS]: waits until a line of FILE matches.
+wait_line() {
+  local file=$1 re=$2 limit=${3:-30} i
+  for i in $(seq $((limit * 10))); do
+    grep -qE "$re" "$file" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "--- $file:" >&2
+  cat "$file" >&2 2>/dev/null || true
+  fail "no line matching '$re' in $(basename "$file") after ${limit}s"
+}
+shot() { import -window root "$1"; }
+# pixel PNG X Y: the colour there, as ImageMagick writes it (srgb(r,g,b)).
+pixel() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }

@@ -1,5 +1,7 @@
 #include "renderer_choice.h"
 
+#include <dirent.h>
+
 #include <cstring>
 
 namespace {
@@ -17,6 +19,22 @@ bool glIsSoftware() {
          std::strstr(r, "Software Rasterizer") || std::strstr(r, "SWR");
 }
 
+// Whether the machine has a GPU device at all. Without one, OpenGL can only be a software
+// rasteriser, and starting it just to find that out costs most of a second.
+bool hasGpuDevice() {
+  DIR* dir = opendir("/dev/dri");
+  if (!dir) return false;
+  bool found = false;
+  while (dirent* e = readdir(dir)) {
+    if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0) {
+      found = true;
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
+}
+
 SDL_Renderer* software(SDL_Window* window) {
   // Without this hint SDL would draw the window surface through OpenGL again.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -27,7 +45,7 @@ SDL_Renderer* software(SDL_Window* window) {
 
 SDL_Renderer* createGameRenderer(SDL_Window* window, const std::string& preference,
                                  std::string& name) {
-  if (preference != "software") {
+  if (preference == "opengl" || (preference != "software" && hasGpuDevice())) {
     SDL_Renderer* r =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (r) {

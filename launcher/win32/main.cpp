@@ -49,5 +49,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (createMainForm(MainForm, messages)) {
     window.run([&MainForm] { return MainForm.terminateRequested(); });
   }
-  return 0;
+  return MainForm.exitStatus();
 }

@@ -45,9 +45,10 @@ TestAnswer Win32Display::testMode(ModeSize size) {
   }
 }
 
-void Win32Display::applyMode(ModeSize size) {
+bool Win32Display::applyMode(ModeSize size) {
   DEVMODEA mode = switchRecord(size);
   ChangeDisplaySettingsA(&mode, CDS_UPDATEREGISTRY);
+  return true;
 }
 
 }  // namespace modset

@@ -14,7 +14,7 @@ class Win32ProcessStarter : public ProcessStarter {
   void holdStopSignals() override {}
   void releaseStopSignals() override {}
   WaitOutcome startAndWait(const std::vector<std::string>& argv) override;
-  void startDetached(const std::vector<std::string>& argv) override;
+  DetachedOutcome startDetached(const std::vector<std::string>& argv) override;
 
   // The owner of the shell's windows.
   HWND owner = nullptr;

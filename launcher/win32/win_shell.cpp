@@ -2,9 +2,16 @@
 
 #include <shellapi.h>
 
+#include <cstdio>
+
 #include "Unit1.h"
 
 namespace modset {
+
+void Win32MessageBoxes::printError(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+}
 
 void Win32MessageBoxes::showMessage(const std::string& text) {
   MessageBoxA(nullptr, text.c_str(), kApplicationTitle, MB_OK | MB_TASKMODAL);

@@ -13,6 +13,8 @@ class Win32MessageBoxes : public MessageBoxes {
   // Centred on the screen, as the runtime's message boxes are.
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
+  // Standard error, where a console or a redirection has one (a GUI program's is often none).
+  void printError(const std::string& line) override;
 };
 
 class Win32Shell : public DesktopShell {

@@ -1,6 +1,8 @@
 // Probe for the Windows end-to-end tests: appends the desktop's size and its own arguments (as
 // the Windows runtime splits them) to the file named by PROBE_OUT; PROBE_MODE=exit1 ends with
-// status 1, otherwise 0.
+// status 1, otherwise 0. Under Wine a size switch reaches the virtual desktop a moment after the
+// call returns, so the probe reads the size once it has stayed the same for a quarter second
+// (at most two seconds).
 #include <windows.h>
 
 #include <cstdio>
@@ -14,6 +16,13 @@ int main(int argc, char** argv) {
   if (!out) return 2;
   RECT r{0, 0, 0, 0};
   GetWindowRect(GetDesktopWindow(), &r);
+  for (int waited = 0, steady = 0; waited < 2000 && steady < 250; waited += 50) {
+    Sleep(50);
+    RECT now{0, 0, 0, 0};
+    GetWindowRect(GetDesktopWindow(), &now);
+    steady = std::memcmp(&now, &r, sizeof now) == 0 ? steady + 50 : 0;
+    r = now;
+  }
   std::fprintf(out, "size %ldx%ld\n", r.right - r.left, r.bottom - r.top);
   for (int i = 1; i < argc; ++i) std::fprintf(out, "arg <%s>\n", argv[i]);
   std::fclose(out);

@@ -1,0 +1,145 @@
+#include "launch_options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "../autoplay/headless_autoplay.h"
+#include "recorder.h"
+#include "replay.h"
+
+const char kLaunchUsage[] =
+    "usage: cinegard [--window] [--record FILE] [--autoplay]\n"
+    "       cinegard --replay FILE\n"
+    "       cinegard --autoplay --headless [--ticks N] [--chaos] [--record FILE]\n";
+
+namespace {
+
+bool parseCount(const std::string& text, long& value) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(text.c_str(), &end, 10);
+  return !text.empty() && errno == 0 && *end == '\0' && value > 0;
+}
+
+bool parseSeed(const std::string& text, std::uint32_t& value) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  char* end = nullptr;
+  errno = 0;
+  unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v > 0xFFFFFFFFull) return false;
+  value = static_cast<std::uint32_t>(v);
+  return true;
+}
+
+// The trace file (appended to), or the standard output; null after a message.
+std::FILE* openTrace(const std::string& traceFile, std::FILE* stdOut) {
+  if (traceFile.empty()) return stdOut;
+  std::FILE* out = std::fopen(traceFile.c_str(), "ab");
+  if (!out) {
+    std::fprintf(stderr, "cinegard: cannot write the trace to %s: %s\n", traceFile.c_str(),
+                 std::strerror(errno));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::uint32_t LaunchOptions::demoSeed() const {
+  return fixedSeed ? seed : static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+bool parseLaunchOptions(const std::vector<std::string>& args,
+                        const std::function<std::string(const char*)>& env, LaunchOptions& o,
+                        std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size() && !args[i + 1].empty();
+    if (a == "--window") {
+      o.windowed = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--chaos") {
+      o.chaos = true;
+    } else if (a == "--ticks" && hasValue && parseCount(args[i + 1], o.ticks)) {
+      ++i;
+    } else if ((a == "--record" || a == "--replay") && hasValue) {
+      (a == "--record" ? o.recordFile : o.replayFile) = args[++i];
+    } else {
+      error = kLaunchUsage;
+      return false;
+    }
+  }
+  if (!o.replayFile.empty() &&
+      (o.windowed || !o.recordFile.empty() || o.autoplay || o.headless || o.chaos || o.ticks)) {
+    error = "cinegard: --replay takes no other option\n";
+    return false;
+  }
+  if ((o.headless || o.chaos || o.ticks) && !o.autoplay) {
+    error = "cinegard: --headless, --ticks and --chaos go with --autoplay\n";
+    return false;
+  }
+  if ((o.chaos || o.ticks) && !o.headless) {
+    error = "cinegard: --ticks and --chaos are for --autoplay --headless\n";
+    return false;
+  }
+  o.traceFile = env("CINEGARD_TRACE");
+  if (!o.replayFile.empty()) return true;
+  if (o.recordFile.empty()) o.recordFile = env("CINEGARD_RECORD");
+  if (const std::string s = env("CINEGARD_SEED"); !s.empty()) {
+    if (!parseSeed(s, o.seed)) {
+      error = "cinegard: CINEGARD_SEED must be a number from 0 to 4294967295\n";
+      return false;
+    }
+    o.fixedSeed = true;
+  }
+  if (env("CINEGARD_AUTOPLAY") == "1") o.autoplay = true;
+  return true;
+}
+
+bool openRecorder(const std::string& file, std::unique_ptr<Recorder>& recorder) {
+  if (file.empty()) return true;
+  recorder = std::make_unique<Recorder>(file);
+  if (recorder->ok()) return true;
+  std::fprintf(stderr, "cinegard: cannot write the recording %s: %s\n", file.c_str(),
+               std::strerror(errno));
+  return false;
+}
+
+int runReplay(const LaunchOptions& options, const std::string& programFolder, std::FILE* stdOut) {
+  std::FILE* out = openTrace(options.traceFile, stdOut);
+  if (!out) return 2;
+  ReplayResult r = replayRecording(options.replayFile, programFolder, out);
+  if (out != stdOut) std::fclose(out);
+  if (!r.ok) {
+    std::fprintf(stderr, "cinegard: %s\n", r.error.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+int runHeadlessDemo(const LaunchOptions& options, const std::string& programFolder,
+                    std::FILE* stdOut) {
+  std::FILE* out = openTrace(options.traceFile, stdOut);
+  if (!out) return 2;
+  std::unique_ptr<Recorder> recorder;
+  if (!openRecorder(options.recordFile, recorder)) return 2;
+  AutoplayOptions play;
+  play.seed = options.demoSeed();
+  play.chaos = options.chaos;
+  play.loop = options.ticks > 0;
+  // Without a tick count the demo plays until it has won and left; a game that cannot be won
+  // stops after a million ticks (about four and a half hours of play).
+  const long maxTicks = options.ticks > 0 ? options.ticks : 1000000;
+  HeadlessAutoplayResult r =
+      runHeadlessAutoplay(programFolder, play, play.seed, maxTicks, out, recorder.get());
+  if (recorder) recorder->finish();
+  if (out != stdOut) std::fclose(out);
+  std::fprintf(stderr, "cinegard: demo ran %ld frame ticks, won %d campaign(s)%s\n", r.ticks,
+               r.wins, r.finished ? " and left" : "");
+  if (options.ticks > 0) return r.ticks >= options.ticks ? 0 : 1;
+  return r.finished && r.wins > 0 ? 0 : 1;
+}

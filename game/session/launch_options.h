@@ -1,0 +1,47 @@
+#pragma once
+// The game's command line and settings, the same on every platform, and the two courses that
+// need no window: playing a recording back, and the demo on a fake clock.
+//   cinegard [--window] [--record FILE] [--autoplay]
+//   cinegard --replay FILE
+//   cinegard --autoplay --headless [--ticks N] [--chaos] [--record FILE]
+// CINEGARD_TRACE, CINEGARD_SEED, CINEGARD_RECORD and CINEGARD_AUTOPLAY=1 as documented.
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Recorder;
+
+struct LaunchOptions {
+  bool windowed = false;
+  std::string recordFile;
+  std::string replayFile;
+  std::string traceFile;
+  bool autoplay = false;
+  bool headless = false;
+  bool chaos = false;
+  long ticks = 0;  // 0: the demo plays until it ends the program
+  bool fixedSeed = false;
+  std::uint32_t seed = 0;
+  // The demo's own seed: the fixed one, or the clock's.
+  std::uint32_t demoSeed() const;
+};
+
+extern const char kLaunchUsage[];
+
+// args without the program's name; env reads a setting ("" when unset). False, with the message
+// to print in error, on a bad command line or setting.
+bool parseLaunchOptions(const std::vector<std::string>& args,
+                        const std::function<std::string(const char*)>& env, LaunchOptions& options,
+                        std::string& error);
+
+// Opens the recording when one is asked for; false (after a message) if it cannot be written.
+bool openRecorder(const std::string& file, std::unique_ptr<Recorder>& recorder);
+
+// --replay and --autoplay --headless: the trace goes to CINEGARD_TRACE or to stdOut. Return the
+// program's exit status.
+int runReplay(const LaunchOptions& options, const std::string& programFolder, std::FILE* stdOut);
+int runHeadlessDemo(const LaunchOptions& options, const std::string& programFolder,
+                    std::FILE* stdOut);

@@ -1,9 +1,8 @@
 #include "frame_tick_game.h"
 
-#include <unistd.h>
-
 #include "headless/headless_host.h"
 #include "jpeg/jpeg_reader.h"
+#include "sdl/program_folder.h"
 #include "session/game_driver.h"
 
 namespace {
@@ -17,14 +16,6 @@ class BenchHost : public HeadlessHost {
   bool compose = true;
 };
 
-std::string exeFolder() {
-  char path[4096];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (n <= 0) return ".";
-  std::string exe(path, static_cast<std::size_t>(n));
-  return exe.substr(0, exe.rfind('/'));
-}
-
 }  // namespace
 
 struct FrameTickGame::Parts {
@@ -37,7 +28,7 @@ struct FrameTickGame::Parts {
 FrameTickGame::FrameTickGame(bool compose) : parts_(std::make_unique<Parts>()) {
   Parts& p = *parts_;
   p.host.compose = compose;
-  p.host.programFolder = exeFolder();
+  p.host.programFolder = programFolder();
   p.host.inputAnswers.push_back("krab");
   if (!p.driver.start()) {
     error_ = "the game did not start: are images/ beside the benchmark?";

@@ -92,41 +92,45 @@ void TForm1::fillCivilian(int level) {
   rollDirectionAndStart(slot, false);
 }
 
+namespace {
+
+// The level table: the briefing's state, the level's state, the soldier target, the last
+// visible slot, and how many of the first slots are soldiers and disguised soldiers (the rest
+// are civilians).
+struct LevelRow {
+  const char* prelevel;
+  const char* state;
+  int level;
+  int soldierTarget;
+  int lastSlot;
+  int soldiers;
+  int disguised;
+};
+
+constexpr LevelRow kLevels[] = {
+    {"prelevel1", "level1", 1, 30, 10, 3, 0}, {"prelevel2", "level2", 2, 50, 15, 3, 0},
+    {"prelevel3", "level3", 3, 35, 15, 2, 2}, {"prelevel4", "level4", 4, 50, 15, 3, 0},
+    {"prelevel5", "level5", 5, 50, 15, 3, 0},
+};
+
+}  // namespace
+
 void TForm1::Timer4Timer() {
-  int level = 0;
-  int soldiers = 0;
-  int disguised = 0;
-  int lastSlot = 15;
-  if (gameState == "prelevel1") {
-    level = 1;
-    soldiers = 3;
-    lastSlot = 10;
-    beginLevel("level1", 1, 30, 10);
-  } else if (gameState == "prelevel2" || gameState == "prelevel4") {
-    level = gameState == "prelevel2" ? 2 : 4;
-    soldiers = 3;
-    beginLevel(level == 2 ? "level2" : "level4", level, 50, 15);
-  } else if (gameState == "prelevel5") {
-    level = 5;
-    soldiers = 3;
-    beginLevel("level5", 5, 50, 15);
-  } else if (gameState == "prelevel3") {
-    level = 3;
-    soldiers = 2;
-    disguised = 2;
-    beginLevel("level3", 3, 35, 15);
-  }
-  if (level != 0) {
+  // Only one row can match: a branch changes the state before any other test could see it.
+  for (const LevelRow& row : kLevels) {
+    if (gameState != row.prelevel) continue;
+    beginLevel(row.state, row.level, row.soldierTarget, row.lastSlot);
     planeSprite->Visible = true;
-    for (slotIndex = 1; slotIndex <= lastSlot; ++slotIndex) {
-      if (slotIndex <= soldiers) {
+    for (slotIndex = 1; slotIndex <= row.lastSlot; ++slotIndex) {
+      if (slotIndex <= row.soldiers) {
         fillSoldier(kindSoldier);
-      } else if (slotIndex <= soldiers + disguised) {
+      } else if (slotIndex <= row.soldiers + row.disguised) {
         fillSoldier(kindDisguised);
       } else {
-        fillCivilian(level);
+        fillCivilian(row.level);
       }
     }
+    break;
   }
   Label2.Font.Color = ui::clWhite;
   Label3.Caption = "Vojakov:" + std::to_string(soldiersLeft);

@@ -167,7 +167,6 @@ std::optional<AutoAction> Autoplayer::inLevel(const TForm1& form, ui::TPoint poi
   // a correction less.
   std::int64_t reaction = aimed_ == target ? between(40, 80) : between(140, 260);
   aimed_ = target;
-  aimedAt_ = now;
   readyAt_ = now + reaction;
   ui::TPoint p = place(reaction);
   return AutoAction{AutoAction::Move, p.X + between(-4, 4), p.Y + between(-4, 4), 0};

@@ -51,9 +51,7 @@ class Autoplayer {
   std::int64_t stateSince_ = 0;
   std::int64_t readyAt_ = 0;  // no action before this time (reaction, reading)
   int aimed_ = 0;             // what the pointer was moved to: 0 none, slot, or -1 window, -2 plane
-  std::int64_t aimedAt_ = 0;
   int bonusMoves_ = 0;
-  bool sawCinema_ = false;
   int wins_ = 0;
   std::int64_t nextChaos_ = 0;
 };

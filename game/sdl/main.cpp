@@ -13,8 +13,8 @@
 #include "program_folder.h"
 #include "sdl_host.h"
 #include "session/launch_options.h"
+#include "session/play_in_window.h"
 #include "session/recorder.h"
-#include "session/recording_host.h"
 
 namespace {
 
@@ -61,20 +61,7 @@ int main(int argc, char** argv) {
   {
     SdlHost host(options);
     if (host.open()) {
-      std::unique_ptr<RecordingHost> recording;
-      if (recorder) recording = std::make_unique<RecordingHost>(host, *recorder);
-      Host& gameHost = recording ? static_cast<Host&>(*recording) : host;
-      ui::TApplication app(gameHost);
-      TForm1 form(app);
-      GameDriver driver(app, form, recorder.get());
-      std::unique_ptr<Autoplayer> player;
-      if (launch.autoplay) {
-        AutoplayOptions play;
-        play.seed = launch.demoSeed();
-        player = std::make_unique<Autoplayer>(play);
-        host.setAutoplayer(player.get());
-      }
-      status = host.run(driver);
+      status = playInWindow(host, recorder.get(), launch);
     }
   }
   if (recorder) recorder->finish();

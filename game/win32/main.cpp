@@ -18,11 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/autoplayer.h"
 #include "program_folder.h"
 #include "session/launch_options.h"
+#include "session/play_in_window.h"
 #include "session/recorder.h"
-#include "session/recording_host.h"
 #include "utf.h"
 #include "win32_host.h"
 
@@ -77,20 +76,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   {
     Win32Host host(instance, options);
     if (host.open()) {
-      std::unique_ptr<RecordingHost> recording;
-      if (recorder) recording = std::make_unique<RecordingHost>(host, *recorder);
-      Host& gameHost = recording ? static_cast<Host&>(*recording) : host;
-      ui::TApplication app(gameHost);
-      TForm1 form(app);
-      GameDriver driver(app, form, recorder.get());
-      std::unique_ptr<Autoplayer> player;
-      if (launch.autoplay) {
-        AutoplayOptions play;
-        play.seed = launch.demoSeed();
-        player = std::make_unique<Autoplayer>(play);
-        host.setAutoplayer(player.get());
-      }
-      status = host.run(driver);
+      status = playInWindow(host, recorder.get(), launch);
     }
   }
   if (recorder) recorder->finish();

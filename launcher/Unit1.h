@@ -69,6 +69,9 @@ class TMainForm {
   // 127 when the program was not found, 126 when it could not be run, 1 when a size was asked of
   // a display that cannot change it, 0 otherwise.
   int exitStatus() const { return exitStatus_; }
+  // SIGINT or SIGQUIT when the launcher, once done, should end by that signal as the program did
+  // (an interrupt from the terminal, which a calling shell must see); 0 otherwise.
+  int endSignal() const { return endSignal_; }
 
   // The launcher's own folder, ending in "/".
   std::string ownFolder() const;
@@ -87,6 +90,7 @@ class TMainForm {
   std::string seenModes_;
   bool terminateRequested_ = false;
   int exitStatus_ = 0;
+  int endSignal_ = 0;
 };
 
 // Mode text of a size: "800 x 600".

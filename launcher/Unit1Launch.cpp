@@ -46,6 +46,7 @@ class GuardianArm {
 bool TMainForm::runAndWait(const std::vector<std::string>& argv) {
   const WaitOutcome outcome = services_.processes.startAndWait(argv);
   exitStatus_ = outcome.exitStatus;
+  endSignal_ = outcome.endSignal;
   if (!outcome.started) services_.messages.printError(outcome.error);
   return outcome.started;
 }

@@ -18,10 +18,15 @@ struct WaitOutcome {
   int exitStatus = 0;
   // Why the program did not start, as one line for the user.
   std::string error;
+  // SIGINT or SIGQUIT when the program was ended by it as the terminal's foreground job (^C,
+  // ^\) or after the launcher got it itself and passed it on: the launcher then ends by the
+  // same signal after its switch back, so that a calling shell sees the interrupt. 0 otherwise.
+  int endSignal = 0;
 };
 
 struct DetachedOutcome {
-  int exitStatus = 0;  // 0 once started, else kStatusNotFound or kStatusCannotRun
+  // 0 once started; kStatusNotFound or kStatusCannotRun; or the opener's failing status.
+  int exitStatus = 0;
   std::string error;
 };
 
@@ -37,8 +42,9 @@ class ProcessStarter {
   virtual bool stopSignalHeld() { return false; }
   // Starts the program and blocks until it has ended.
   virtual WaitOutcome startAndWait(const std::vector<std::string>& argv) = 0;
-  // Starts the program without waiting and without leaving a zombie; a document or an address
-  // that is no program goes to the desktop's opener with its arguments.
+  // Starts the program without waiting and without leaving a zombie. An existing file that is no
+  // program, or a web address (scheme:...), goes to the desktop's opener with its arguments, and
+  // the opener's failure is reported; any other name fails as a waited program would.
   virtual DetachedOutcome startDetached(const std::vector<std::string>& argv) = 0;
 };
 

@@ -233,6 +233,36 @@ case "$case_name" in
     expect_eq probe "$(probe_record)" "size 800x600${nl}signal 15"
     expect_eq "size after" "$(root_size)" 1024x768
     ;;
+  restore_sigint_ends_by_it)
+    # A calling script must see the interrupt: Modset restores the size, then ends by SIGINT.
+    # (perl starts it with SIGINT at its default action, which a shell's background job lacks,
+    # and reports how it ended.)
+    PROBE_MODE=wait PROBE_READY="$E2E_TMP/ready" perl -e '$SIG{INT} = "DEFAULT";
+      system(@ARGV); printf "exit %d signal %d\n", $? >> 8, $? & 127' \
+      "$MODSET_BIN" MODSET=800x600 "$PROBE_BIN" > "$E2E_TMP/ended" &
+    perl_pid=$!
+    n=0; until [ -e "$E2E_TMP/ready" ]; do sleep 0.05; n=$((n + 1)); [ $n -lt 200 ] || fail "probe not ready"; done
+    MODSET_PID=$(pgrep -P "$perl_pid" -x Modset)
+    expect_eq "size while running" "$(root_size)" 800x600
+    kill -INT "$MODSET_PID"
+    wait "$perl_pid"
+    MODSET_PID=""
+    expect_eq "how Modset ended" "$(cat "$E2E_TMP/ended")" "exit 0 signal 2"
+    expect_eq probe "$(probe_record)" "size 800x600${nl}signal 2"
+    expect_eq "size after" "$(root_size)" 1024x768
+    ;;
+  ignored_sigchld_keeps_status)
+    status=0
+    PROBE_MODE=exit1 timeout 20 perl -e '$SIG{CHLD} = "IGNORE"; exec @ARGV' \
+      "$MODSET_BIN" MODSET=800x600 "$PROBE_BIN" || status=$?
+    expect_eq "status under an ignored SIGCHLD" "$status" 1
+    expect_eq "size after" "$(root_size)" 1024x768
+    ;;
+  misspelt_program_without_size)
+    expect_eq status "$(run_modset modset-no-such-program-name)" 127
+    expect_eq message "$(cat "$E2E_TMP/modset.log")" \
+      "Modset: modset-no-such-program-name: program not found in $(dirname "$MODSET_BIN")/ or PATH"
+    ;;
   help_and_web_link)
     # A logging viewer and browser stand in for the desktop's (xdg-open reads these settings).
     opener="$E2E_TMP/opener"

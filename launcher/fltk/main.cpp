@@ -37,6 +37,7 @@ int runWithoutDisplay(const std::vector<std::string>& params, PosixProcessStarte
   NoShell shell;
   TMainForm MainForm(TMainFormServices{display, processes, list, messages, shell}, params);
   createMainForm(MainForm, messages);
+  if (MainForm.endSignal() != 0) endWithSignal(MainForm.endSignal());
   return MainForm.exitStatus();
 }
 
@@ -118,5 +119,7 @@ int main(int argc, char** argv) {
     window.hide();
   }
   XCloseDisplay(display);
+  // Interrupted from the terminal: the size is back, and the caller sees the interrupt.
+  if (MainForm.endSignal() != 0) endWithSignal(MainForm.endSignal());
   return MainForm.exitStatus();
 }

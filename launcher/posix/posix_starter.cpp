@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,11 +26,21 @@ volatile sig_atomic_t caughtSignal = 0;
 // The controlling terminal while the program has its foreground; -1 otherwise.
 volatile sig_atomic_t foregroundTty = -1;
 volatile sig_atomic_t sessionLeader = 0;
+// Bit N set once signal N reached the launcher during a wait.
+volatile sig_atomic_t receivedSignals = 0;
+// Set when the launcher itself is continued (SIGCONT) during a wait.
+volatile sig_atomic_t launcherContinued = 0;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kStopSignalCount = sizeof kStopSignals / sizeof kStopSignals[0];
+
+void noteContinued(int) {
+  launcherContinued = 1;
+}
 
 void forwardToProgram(int signalNumber, siginfo_t* info, void*) {
   caughtSignal = signalNumber;
+  receivedSignals = receivedSignals | (1 << signalNumber);
   if (programGroup <= 0) return;
   // A terminal that hangs up signals its session's leader (a shell), which passes SIGHUP on to
   // its jobs, the launcher among them; when that leader ends, the kernel sends SIGHUP to the
@@ -111,7 +123,46 @@ std::string cannotRun(const std::string& path, int error) {
   return "Modset: " + path + ": cannot run: " + std::strerror(error);
 }
 
+// A URI's scheme and colon: a letter, then letters, digits, "+", "-" or ".".
+bool isWebAddress(const std::string& name) {
+  if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+  for (size_t i = 1; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c == ':') return true;
+    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return false;
+}
+
+// Hands a document or an address with its arguments to xdg-open and waits for its answer (with a
+// desktop environment it returns at once; without one it may stay until the viewer ends).
+DetachedOutcome openWithXdgOpen(const std::vector<std::string>& argv) {
+  const FoundProgram opener = findProgram("xdg-open", "", std::getenv("PATH"));
+  if (opener.kind != FoundProgram::Kind::Executable) {
+    return {kStatusNotFound,
+            "Modset: " + argv[0] + " is not a program, and xdg-open to open it is missing"};
+  }
+  std::vector<std::string> command = argv;
+  command.insert(command.begin(), opener.path);
+  std::vector<char*> args = cArgv(command);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, opener.path.c_str(), nullptr, nullptr, args.data(), environ);
+  if (rc != 0) return {kStatusCannotRun, cannotRun(opener.path, rc)};
+  int status = 0;
+  if (waitForExit(pid, &status) < 0) return {kStatusCannotRun, "Modset: xdg-open was lost"};
+  const int exitStatus = statusOf(status);
+  if (exitStatus == 0) return {};
+  return {exitStatus, "Modset: xdg-open could not open " + argv[0] + " (status " +
+                          std::to_string(exitStatus) + ")"};
+}
+
 }  // namespace
+
+PosixProcessStarter::PosixProcessStarter(std::string ownFolder) : ownFolder_(std::move(ownFolder)) {
+  // A parent that ignores SIGCHLD would have every child reaped unseen, and with it the
+  // program's exit status: the launcher waits for its children itself.
+  signal(SIGCHLD, SIG_DFL);
+}
 
 void PosixProcessStarter::holdStopSignals() {
   const sigset_t stops = stopSignalSet();
@@ -166,23 +217,36 @@ WaitOutcome PosixProcessStarter::startAndWait(const std::vector<std::string>& ar
   sigemptyset(&forward.sa_mask);
   // No SA_RESTART: waitpid returns EINTR and is called again.
   forward.sa_flags = SA_SIGINFO;
-  struct sigaction oldActions[3];
+  struct sigaction oldActions[kStopSignalCount];
   sigset_t caught;
   sigemptyset(&caught);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kStopSignalCount; ++i) {
     sigaction(kStopSignals[i], nullptr, &oldActions[i]);
     if (oldActions[i].sa_handler == SIG_IGN) continue;
     sigaction(kStopSignals[i], &forward, nullptr);
     sigaddset(&caught, kStopSignals[i]);
   }
   caughtSignal = 0;
+  receivedSignals = 0;
 
   // The terminal's foreground goes to the program only when the launcher has it.
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   const bool foreground = tty >= 0 && tcgetpgrp(tty) == getpgrp();
   sessionLeader = getsid(0) == getpid();
+  // With a terminal, being continued may mean being brought to its foreground (fg).
+  struct sigaction oldContinue {};
+  if (tty >= 0) {
+    struct sigaction onContinue {};
+    onContinue.sa_handler = noteContinued;
+    sigemptyset(&onContinue.sa_mask);
+    sigaction(SIGCONT, &onContinue, &oldContinue);
+  }
+  launcherContinued = 0;
 
   pid_t pid = 0;
+  // Whether the program holds the terminal's foreground, given by the launcher; a terminal's ^C
+  // or ^\ then went to it as the launcher's job.
+  bool programForeground = false;
   if (!program.path.empty()) {
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -204,6 +268,7 @@ WaitOutcome PosixProcessStarter::startAndWait(const std::vector<std::string>& ar
       if (foreground) {
         setForeground(tty, pid);
         foregroundTty = tty;
+        programForeground = true;
       }
       if (onStarted_) onStarted_(pid);
     } else {
@@ -212,35 +277,79 @@ WaitOutcome PosixProcessStarter::startAndWait(const std::vector<std::string>& ar
     }
   }
 
+  // Continues a stopped program; it gets the terminal back when the launcher is in its
+  // foreground now.
+  auto continueProgram = [&] {
+    if (tty >= 0 && tcgetpgrp(tty) == getpgrp()) {
+      setForeground(tty, pid);
+      foregroundTty = tty;
+      programForeground = true;
+    }
+    kill(-pid, SIGCONT);
+  };
+
   // The caught signals are open during the wait, even under a hold: one held until now arrives
   // here and is passed on.
   sigset_t waitMask = callerMask;
   for (int s : kStopSignals) {
     if (sigismember(&caught, s)) sigdelset(&waitMask, s);
   }
+  sigdelset(&waitMask, SIGCONT);
   sigprocmask(SIG_SETMASK, &waitMask, nullptr);
+  bool programStopped = false;
   while (outcome.started) {
     int status = 0;
-    if (waitForExit(pid, &status, WUNTRACED) < 0) break;
+    if (waitpid(pid, &status, WUNTRACED | WCONTINUED) < 0) {
+      if (errno != EINTR) break;
+      // Brought to the terminal's foreground (fg) while the program was stopped: as its shell,
+      // continue it there.
+      if (launcherContinued && programStopped && tty >= 0 && tcgetpgrp(tty) == getpgrp()) {
+        programStopped = false;
+        continueProgram();
+      }
+      launcherContinued = 0;
+      continue;
+    }
+    if (WIFCONTINUED(status)) {
+      programStopped = false;
+      continue;
+    }
     if (!WIFSTOPPED(status)) {
       outcome.exitStatus = statusOf(status);
+      if (WIFSIGNALED(status)) {
+        const int s = WTERMSIG(status);
+        const bool fromTerminal = programForeground || (receivedSignals & (1 << s)) != 0;
+        if ((s == SIGINT || s == SIGQUIT) && fromTerminal) outcome.endSignal = s;
+      }
       break;
     }
-    // Stopped from the terminal: take it back and stop as a shell job would; when continued,
-    // hand the terminal back and continue the program.
-    if (foreground) setForeground(tty, getpgrp());
+    programStopped = true;
+    // A job control shell only for a job in the terminal's foreground (the program's group, or
+    // the launcher's own): take the terminal back and stop, and when continued, continue the
+    // program. Otherwise (no terminal, or in the background) a stopped program is waited for
+    // until someone continues it.
+    if (tty < 0) continue;
+    const pid_t foregroundGroup = tcgetpgrp(tty);
+    if (foregroundGroup != pid && foregroundGroup != getpgrp()) continue;
+    setForeground(tty, getpgrp());
+    foregroundTty = -1;
+    programForeground = false;
     raise(SIGSTOP);
-    if (foreground) setForeground(tty, pid);
-    kill(-pid, SIGCONT);
+    launcherContinued = 0;
+    programStopped = false;
+    continueProgram();
   }
   // Block again before the program's group is dropped and the old actions return; a signal
   // from now on waits for the caller's mask.
   sigprocmask(SIG_BLOCK, &stops, nullptr);
   programGroup = 0;
   foregroundTty = -1;
-  if (foreground && outcome.started) setForeground(tty, getpgrp());
-  if (tty >= 0) close(tty);
-  for (int i = 0; i < 3; ++i) {
+  if (tty >= 0 && outcome.started && tcgetpgrp(tty) == pid) setForeground(tty, getpgrp());
+  if (tty >= 0) {
+    sigaction(SIGCONT, &oldContinue, nullptr);
+    close(tty);
+  }
+  for (int i = 0; i < kStopSignalCount; ++i) {
     if (sigismember(&caught, kStopSignals[i])) sigaction(kStopSignals[i], &oldActions[i], nullptr);
   }
   // A signal caught with no program to pass it to (it could not start) stays the launcher's.
@@ -257,13 +366,14 @@ DetachedOutcome PosixProcessStarter::startDetached(const std::vector<std::string
   if (found.kind == FoundProgram::Kind::Executable) {
     command[0] = found.path;
   } else {
-    // A document or an address: the desktop's opener gets it with its arguments.
-    const FoundProgram opener = findProgram("xdg-open", "", std::getenv("PATH"));
-    if (opener.kind != FoundProgram::Kind::Executable) {
-      return {kStatusNotFound,
-              "Modset: " + argv[0] + " is not a program, and xdg-open to open it is missing"};
+    // Only an existing file or a web address goes to the desktop's opener; any other name (a
+    // misspelt program) fails as it would with a size.
+    struct stat info {};
+    if (stat(argv[0].c_str(), &info) != 0 && !isWebAddress(argv[0])) {
+      const Resolved program = resolve(argv[0], ownFolder_);
+      return {program.failStatus, program.error};
     }
-    command.insert(command.begin(), opener.path);
+    return openWithXdgOpen(argv);
   }
   std::vector<char*> args = cArgv(command);  // built before fork: no allocation in the child
   // The program's exec failure comes back through a pipe that exec closes.

@@ -72,6 +72,8 @@ class RecordingStarter : public ProcessStarter {
   std::vector<Start> starts;
   bool canStart = true;
   int programStatus = 0;
+  // The signal the launcher should end by afterwards (an interrupt from the terminal).
+  int programEndSignal = 0;
   // A stop signal held while the switch's message box was open.
   bool stopHeld = false;
   // "hold", "wait", "release", each with the number of display calls made before it.
@@ -84,7 +86,7 @@ class RecordingStarter : public ProcessStarter {
     event("wait");
     starts.push_back({argv, true, modeText(display_.desktop)});
     if (!canStart) return {false, kStatusNotFound, "Modset: " + argv[0] + ": not found"};
-    return {true, programStatus, ""};
+    return {true, programStatus, "", programEndSignal};
   }
   DetachedOutcome startDetached(const std::vector<std::string>& argv) override {
     starts.push_back({argv, false, modeText(display_.desktop)});

@@ -252,6 +252,19 @@ TEST(FormCreate, ExitStatusFollowsTheProgramAndAStartFailureIsOneLineOnStandardE
   }
 }
 
+TEST(FormCreate, InterruptedProgramEndsTheLauncherByTheSignalAfterTheSwitchBack) {
+  Rig rig;
+  rig.display.modes = {{800, 600}, {1024, 768}};
+  rig.processes.programStatus = 130;
+  rig.processes.programEndSignal = 2;
+  auto form = rig.makeForm({"/opt/modset/Modset", "MODSET=800x600", kGame});
+  EXPECT_FALSE(createMainForm(form, rig.messages));
+  EXPECT_EQ(form.endSignal(), 2);
+  EXPECT_EQ(form.exitStatus(), 130);
+  EXPECT_EQ(rig.display.calls, kTo800);
+  EXPECT_EQ(modeText(rig.display.desktop), "1024 x 768");
+}
+
 TEST(FormCreate, SwitchBackPutsTheWholeLayoutBackOrFallsBackToTheSavedSize) {
   for (const bool restoreWorks : {true, false}) {
     SCOPED_TRACE(restoreWorks);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -233,33 +234,162 @@ TEST(PosixProcessStarter, ExitStatusesAndReasonsOfWaitedPrograms) {
   }
 }
 
-TEST(PosixProcessStarter, DocumentsAndAddressesGoToXdgOpenWithTheirArguments) {
+TEST(PosixProcessStarter, DocumentsAndAddressesGoToXdgOpenAndItsFailureIsReported) {
   TempDir dir;
   const std::string log = dir.path + "/opened";
   const std::string opener = dir.path + "/xdg-open";
   std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done >> " << log
-                        << "\necho >> " << log << "\n";
+                        << "\necho >> " << log << "\ncase \"$1\" in *fail*) exit 4;; esac\n";
   chmod(opener.c_str(), 0755);
+  const std::string notes = dir.path + "/notes.txt";
+  std::ofstream(notes) << "text\n";
   const std::string oldPath = std::getenv("PATH");
   setenv("PATH", (dir.path + ":/usr/bin:/bin").c_str(), 1);
-  PosixProcessStarter starter("");
+  PosixProcessStarter starter(dir.path + "/");
   EXPECT_EQ(starter.startDetached({"http://example.org/a b"}).exitStatus, 0);
-  EXPECT_EQ(starter.startDetached({dir.path + "/notes.txt", "x"}).exitStatus, 0);
-  auto lines = [&log] {
-    const std::string text = readFile(log);
-    return std::count(text.begin(), text.end(), '\n');
-  };
-  for (int n = 0; n < 100 && lines() < 2; ++n) usleep(50000);
+  EXPECT_EQ(starter.startDetached({"mailto:someone@example.org"}).exitStatus, 0);
+  EXPECT_EQ(starter.startDetached({notes, "x"}).exitStatus, 0);
   const std::string opened = readFile(log);
-  EXPECT_NE(opened.find("<http://example.org/a b>\n"), std::string::npos) << opened;
-  EXPECT_NE(opened.find("<" + dir.path + "/notes.txt><x>\n"), std::string::npos) << opened;
+  EXPECT_EQ(opened, "<http://example.org/a b>\n<mailto:someone@example.org>\n<" + notes + "><x>\n");
+
+  const DetachedOutcome failed = starter.startDetached({"https://fail.example.org"});
+  EXPECT_EQ(failed.exitStatus, 4);
+  EXPECT_EQ(failed.error, "Modset: xdg-open could not open https://fail.example.org (status 4)");
+
+  // A name that is neither a program, nor a file, nor an address fails as with a size, and
+  // nothing is opened.
+  const DetachedOutcome misspelt = starter.startDetached({"cinegrd"});
+  EXPECT_EQ(misspelt.exitStatus, 127);
+  EXPECT_EQ(misspelt.error, starter.startAndWait({"cinegrd"}).error);
+  EXPECT_EQ(misspelt.error, "Modset: cinegrd: program not found in " + dir.path + "/ or PATH");
+  EXPECT_EQ(starter.startDetached({dir.path + "/missing.txt"}).exitStatus, 127);
+  EXPECT_EQ(readFile(log).size(),
+            opened.size() + std::string("<https://fail.example.org>\n").size());
 
   setenv("PATH", "/nonexistent", 1);
-  const DetachedOutcome missing = starter.startDetached({"notes.txt"});
+  const DetachedOutcome missing = starter.startDetached({notes});
   EXPECT_EQ(missing.exitStatus, 127);
   EXPECT_EQ(missing.error,
-            "Modset: notes.txt is not a program, and xdg-open to open it is missing");
+            "Modset: " + notes + " is not a program, and xdg-open to open it is missing");
   setenv("PATH", oldPath.c_str(), 1);
+}
+
+TEST(PosixProcessStarter, ExitStatusKeptWhenTheParentIgnoresSigchld) {
+  signal(SIGCHLD, SIG_IGN);
+  PosixProcessStarter starter("");
+  EXPECT_EQ(starter.startAndWait({"sh", "-c", "exit 3"}).exitStatus, 3);
+  EXPECT_EQ(starter.startAndWait({"sh", "-c", "kill -TERM $$"}).exitStatus, 128 + SIGTERM);
+}
+
+// Runs body in a child process that has no controlling terminal, or (withTerminal) as a job in
+// the background of a terminal; the body's exit status, or -1 when the child stopped or hung.
+int runAsChild(bool withTerminal, const std::function<int()>& body) {
+  int master = -1;
+  const pid_t child = withTerminal ? forkpty(&master, nullptr, nullptr, nullptr) : fork();
+  if (child == 0) {
+    if (!withTerminal) {
+      setsid();
+      _exit(body());
+    }
+    // The terminal's foreground stays with this session leader; the job runs in a group of its
+    // own, and a stop of the job is reported as a failure.
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      _exit(body());
+    }
+    setpgid(job, job);
+    int status = 0;
+    waitpid(job, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+      kill(-job, SIGKILL);
+      _exit(99);
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 98);
+  }
+  int status = 0;
+  for (int n = 0; n < 400; ++n) {
+    const pid_t r = waitpid(child, &status, WNOHANG | WUNTRACED);
+    if (r == child && WIFSTOPPED(status)) break;
+    if (r == child) {
+      if (master >= 0) close(master);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    usleep(50000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  if (master >= 0) close(master);
+  return -1;
+}
+
+TEST(PosixProcessStarter, StoppedProgramIsWaitedForWithoutTerminalForeground) {
+  // The program stops itself; a helper continues it once it is seen stopped. The launcher must
+  // neither stop itself nor lose the program's status.
+  auto launch = [] {
+    PosixProcessStarter starter("");
+    starter.onStarted([](pid_t pid) {
+      spawnProgram({"sh", "-c",
+                    "until grep -q '^[0-9]* ([^)]*) T' /proc/$0/stat; do sleep 0.05; done;"
+                    " kill -CONT $0",
+                    std::to_string(pid)});
+    });
+    return starter.startAndWait({"sh", "-c", "kill -STOP $$; exit 7"}).exitStatus;
+  };
+  EXPECT_EQ(runAsChild(false, launch), 7) << "without a terminal";
+  EXPECT_EQ(runAsChild(true, launch), 7) << "in a terminal's background";
+}
+
+TEST(PosixProcessStarter, InterruptPassedOnToTheProgramEndsTheLauncherByItAfterwards) {
+  // Without a terminal, so that only what the launcher itself gets counts.
+  const int failures = runAsChild(false, [] {
+    for (int s : {SIGINT, SIGQUIT, SIGTERM}) signal(s, SIG_DFL);
+    PosixProcessStarter starter("");
+    struct Case {
+      const char* script;
+      int status;
+      int endSignal;
+    };
+    const Case cases[] = {
+        {"kill -INT $PPID; exec sleep 30", 128 + SIGINT, SIGINT},
+        {"kill -QUIT $PPID; exec sleep 30", 128 + SIGQUIT, SIGQUIT},
+        {"kill -TERM $PPID; exec sleep 30", 128 + SIGTERM, 0},
+        {"kill -INT $$", 128 + SIGINT, 0},  // not sent to the launcher
+        {"exit 130", 130, 0},
+    };
+    int failed = 0;
+    for (const auto& c : cases) {
+      const WaitOutcome outcome = starter.startAndWait({"sh", "-c", c.script});
+      if (outcome.exitStatus != c.status || outcome.endSignal != c.endSignal) {
+        std::fprintf(stderr, "%s: status %d, end signal %d\n", c.script, outcome.exitStatus,
+                     outcome.endSignal);
+        ++failed;
+      }
+    }
+    return failed;
+  });
+  EXPECT_EQ(failures, 0);
+}
+
+TEST(PosixProcessStarter, TerminalInterruptOfTheForegroundProgramEndsTheLauncherByIt) {
+  TempDir dir;
+  const std::string ready = dir.path + "/ready";
+  int master = -1;
+  const pid_t leader = forkpty(&master, nullptr, nullptr, nullptr);
+  if (leader == 0) {
+    signal(SIGINT, SIG_DFL);
+    PosixProcessStarter starter("");
+    const WaitOutcome outcome =
+        starter.startAndWait({"sh", "-c", "echo > \"$0\"; exec sleep 30", ready});
+    _exit(outcome.endSignal == SIGINT && outcome.exitStatus == 128 + SIGINT ? 0 : 1);
+  }
+  for (int n = 0; n < 200 && access(ready.c_str(), F_OK) != 0; ++n) usleep(50000);
+  const char interrupt = 3;  // ^C
+  EXPECT_EQ(write(master, &interrupt, 1), 1);
+  int status = 0;
+  waitpid(leader, &status, 0);
+  close(master);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

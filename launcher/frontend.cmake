@@ -5,13 +5,18 @@ find_path(FLTK_INCLUDE FL/Fl.H REQUIRED)
 
 add_library(modset_linux STATIC
   x11/xlib_randr_server.cpp
-  x11/layout_guardian.cpp
+  posix/layout_guardian.cpp
   posix/program_lookup.cpp
   posix/posix_starter.cpp
   posix/xdg_shell.cpp
   posix/self_path.cpp
 )
 target_link_libraries(modset_linux PUBLIC modset_randr PkgConfig::MODSET_X11)
+
+# The guardian that restores the layout when Modset dies: a program of its own name, beside Modset.
+add_executable(modset-guardian guardian/main.cpp)
+target_link_libraries(modset-guardian PRIVATE modset_linux)
+set_target_properties(modset-guardian PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINEGARD_BIN_DIR})
 
 add_executable(modset_posix_tests tests/posix_starter_test.cpp tests/program_lookup_test.cpp)
 target_link_libraries(modset_posix_tests PRIVATE modset_linux GTest::gtest_main util)
@@ -26,6 +31,7 @@ add_executable(Modset
 )
 target_include_directories(Modset PRIVATE ${FLTK_INCLUDE} ${CMAKE_CURRENT_SOURCE_DIR}/fltk)
 target_link_libraries(Modset PRIVATE modset_linux ${FLTK_LIBRARY})
+add_dependencies(Modset modset-guardian)
 set_target_properties(Modset PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINEGARD_BIN_DIR})
 
 # The help text sits beside the program.
@@ -35,6 +41,7 @@ add_custom_command(TARGET Modset POST_BUILD
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/e2e/e2e.cmake OPTIONAL)
 
-# Installed as <prefix>/bin/Modset; Help finds the text in <prefix>/share/cinegard.
-install(TARGETS Modset RUNTIME DESTINATION bin)
+# Installed as <prefix>/bin/Modset with <prefix>/bin/modset-guardian beside it (Modset starts the
+# guardian from its own folder); Help finds the text in <prefix>/share/cinegard.
+install(TARGETS Modset modset-guardian RUNTIME DESTINATION bin)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/Modset.txt DESTINATION share/cinegard)

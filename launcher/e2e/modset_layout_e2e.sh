@@ -133,6 +133,7 @@ case "$case_name" in
     # Modset and the game side by side in one folder, started by bare name from elsewhere.
     mkdir -p "$E2E_TMP/bin" "$E2E_TMP/elsewhere"
     cp "$MODSET_BIN" "$E2E_TMP/bin/Modset"
+    cp "$(dirname "$MODSET_BIN")/modset-guardian" "$E2E_TMP/bin/"
     cp "$PROBE_BIN" "$E2E_TMP/bin/game"
     PROBE_BIN=game
     MODSET_BIN="$E2E_TMP/bin/Modset"
@@ -150,9 +151,21 @@ case "$case_name" in
     before=$(layout)
     start_waiting_run MODSET=800x600
     expect_eq during "$(layout)" "screen 2304x768${nl}DUMMY0 800x600+0+0${nl}DUMMY1 1024x768+1280+0"
-    kill -KILL "$MODSET_PID"
+    # The guardian is a program of its own name: what `killall -9 Modset` or `pkill -9 -x Modset`
+    # would end (a process named Modset by its comm or its argv[0]) is Modset alone. Done here
+    # for the processes of this run only.
+    guardian_pid=$(pgrep -P "$MODSET_PID" -x modset-guardian) || fail "no modset-guardian running"
+    named_modset=""
+    for p in "$MODSET_PID" $(pgrep -P "$MODSET_PID"); do
+      argv0=$(tr '\0' '\n' < "/proc/$p/cmdline" | head -n 1)
+      if [ "$(cat "/proc/$p/comm")" = Modset ] || [ "$(basename "$argv0")" = Modset ]; then
+        named_modset="$named_modset $p"
+      fi
+    done
+    expect_eq "processes named Modset" "$named_modset" " $MODSET_PID"
+    # shellcheck disable=SC2086
+    kill -KILL $named_modset
     wait "$MODSET_PID" 2>/dev/null || true
-    MODSET_PID=""
     # Nothing comes back while the program still runs...
     sleep 1
     expect_eq "while the program runs" "$(layout)" "screen 2304x768${nl}DUMMY0 800x600+0+0${nl}DUMMY1 1024x768+1280+0"
@@ -161,7 +174,7 @@ case "$case_name" in
     wait_gone "$PROBE_PID"
     PROBE_PID=""
     wait_layout "$before"
-    pgrep -f "^$MODSET_BIN" >/dev/null && fail "the guardian is still running"
+    wait_gone "$guardian_pid"
     ;;
   *)
     fail "unknown case $case_name"

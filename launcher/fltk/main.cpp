@@ -18,10 +18,10 @@
 #include "icon.h"
 #include "main_window.h"
 #include "message_box.h"
+#include "posix/layout_guardian.h"
 #include "posix/posix_starter.h"
 #include "posix/self_path.h"
 #include "posix/xdg_shell.h"
-#include "x11/layout_guardian.h"
 #include "x11/xlib_randr_server.h"
 #include "x11/xrandr_display.h"
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
   XlibRandrServer randr(display);
   XRandrDisplay displayDriver(randr);
-  ForkedLayoutGuardian guardian(DisplayString(display));
+  GuardianProcess guardian(ownFolder + kGuardianProgramName, {"x11", DisplayString(display)});
   processes.onStarted([&guardian](pid_t pid) { guardian.programStarted(pid); });
   FltkMessageBoxes messages;
   XdgShell shell(processes, [](int fd, std::function<void()> ready) {

@@ -1,6 +1,5 @@
 #include "layout_guardian.h"
 
-#include <X11/Xlib.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,8 +11,7 @@
 
 #include <cstdint>
 
-#include "xlib_randr_server.h"
-#include "xrandr_display.h"
+extern char** environ;
 
 namespace modset {
 
@@ -71,68 +69,28 @@ void waitForEnd(pid_t pid, int pidfd) {
   while (kill(pid, 0) == 0 || errno == EPERM) poll(nullptr, 0, kPollIntervalMs);
 }
 
-[[noreturn]] void runGuardian(int socket, const std::string& displayName) {
-  // Out of the launcher's session and process group: a terminal's signals and hang-up do not
-  // reach it. Only the socket and the standard streams stay open.
-  setsid();
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  signal(SIGINT, SIG_IGN);
-  signal(SIGHUP, SIG_IGN);
-  signal(SIGPIPE, SIG_IGN);
-  if (socket != 3) {
-    dup2(socket, 3);
-    close(socket);
-  }
-  if (syscall(SYS_close_range, 4u, ~0u, 0u) != 0) {
-    for (int fd = 4; fd < 1024; ++fd) close(fd);
-  }
-  const int devNull = open("/dev/null", O_RDWR);
-  if (devNull >= 0) {
-    dup2(devNull, 0);
-    dup2(devNull, 1);
-    if (devNull > 2) close(devNull);
-  }
-  socket = 3;
-
-  Display* display = XOpenDisplay(displayName.c_str());
-  if (!display) _exit(1);
-  XlibRandrServer server(display);
-  XRandrDisplay layout(server);
-  layout.saveLayout();
-  if (!sendAll(socket, &kReady, 1)) _exit(1);
-
-  pid_t program = 0;
-  int pidfd = -1;
-  for (;;) {
-    char message = 0;
-    if (!readAll(socket, &message, 1, -1)) break;  // the launcher has gone
-    if (message == kDone) _exit(0);
-    if (message == kProgram) {
-      int32_t pid = 0;
-      if (!readAll(socket, &pid, sizeof pid, -1)) break;
-      program = pid;
-      pidfd = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
-      sendAll(socket, &kAcknowledged, 1);
-    }
-  }
-  if (program > 0) waitForEnd(program, pidfd);
-  layout.restoreLayout();
-  XCloseDisplay(display);
-  _exit(0);
-}
-
 }  // namespace
 
-void ForkedLayoutGuardian::arm() {
-  if (socket_ >= 0) return;
+void GuardianProcess::arm() {
+  if (socket_ >= 0 || program_.empty()) return;
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return;
+  // Built before fork: no allocation in the child.
+  std::vector<char*> argv{const_cast<char*>(kGuardianProgramName)};
+  for (const auto& a : arguments_) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
-    close(pair[0]);
-    runGuardian(pair[1], displayName_);
+    // Only the socket (as descriptor 3) and the standard streams go to the guardian.
+    if (dup2(pair[1], 3) < 0) _exit(127);
+    if (syscall(SYS_close_range, 4u, ~0u, 0u) != 0) {
+      for (int fd = 4; fd < 1024; ++fd) close(fd);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(program_.c_str(), argv.data(), environ);
+    _exit(127);
   }
   close(pair[1]);
   if (pid < 0) {
@@ -142,13 +100,14 @@ void ForkedLayoutGuardian::arm() {
   socket_ = pair[0];
   guardian_ = pid;
   char answer = 0;
+  // A guardian that could not start or reach the display closes the socket without an answer.
   if (!readAll(socket_, &answer, 1, kReadyTimeoutMs) || answer != kReady) {
     kill(guardian_, SIGKILL);
     disarm();
   }
 }
 
-void ForkedLayoutGuardian::programStarted(pid_t pid) {
+void GuardianProcess::programStarted(pid_t pid) {
   if (socket_ < 0) return;
   const int32_t id = pid;
   char answer = 0;
@@ -159,7 +118,7 @@ void ForkedLayoutGuardian::programStarted(pid_t pid) {
   }
 }
 
-void ForkedLayoutGuardian::disarm() {
+void GuardianProcess::disarm() {
   if (socket_ < 0) return;
   sendAll(socket_, &kDone, 1);
   close(socket_);
@@ -168,6 +127,46 @@ void ForkedLayoutGuardian::disarm() {
   while (waitpid(guardian_, &status, 0) < 0 && errno == EINTR) {
   }
   guardian_ = 0;
+}
+
+void detachGuardian() {
+  // Out of the launcher's session and process group: a terminal's signals and hang-up do not
+  // reach it.
+  setsid();
+  signal(SIGINT, SIG_IGN);
+  signal(SIGQUIT, SIG_IGN);
+  signal(SIGHUP, SIG_IGN);
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGCHLD, SIG_DFL);
+  const int devNull = open("/dev/null", O_RDWR);
+  if (devNull >= 0) {
+    dup2(devNull, 0);
+    dup2(devNull, 1);
+    if (devNull > 2) close(devNull);
+  }
+}
+
+int guardLayout(DisplayDriver& display, int socket) {
+  display.saveLayout();
+  if (!sendAll(socket, &kReady, 1)) return 1;
+
+  pid_t program = 0;
+  int pidfd = -1;
+  for (;;) {
+    char message = 0;
+    if (!readAll(socket, &message, 1, -1)) break;  // the launcher has gone
+    if (message == kDone) return 0;
+    if (message == kProgram) {
+      int32_t pid = 0;
+      if (!readAll(socket, &pid, sizeof pid, -1)) break;
+      program = pid;
+      pidfd = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
+      sendAll(socket, &kAcknowledged, 1);
+    }
+  }
+  if (program > 0) waitForEnd(program, pidfd);
+  display.restoreLayout();
+  return 0;
 }
 
 }  // namespace modset

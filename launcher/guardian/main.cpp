@@ -1,0 +1,26 @@
+// modset-guardian: started by Modset before a size switch, with a socket to it at descriptor 3.
+//   modset-guardian x11 <display>
+// It keeps the layout of that X display and puts it back if Modset dies while its program runs.
+#include <X11/Xlib.h>
+
+#include <cstring>
+
+#include "posix/layout_guardian.h"
+#include "x11/xlib_randr_server.h"
+#include "x11/xrandr_display.h"
+
+int main(int argc, char** argv) {
+  using namespace modset;
+  constexpr int kSocket = 3;
+  detachGuardian();
+  if (argc == 3 && std::strcmp(argv[1], "x11") == 0) {
+    Display* display = XOpenDisplay(argv[2]);
+    if (!display) return 1;
+    XlibRandrServer server(display);
+    XRandrDisplay layout(server);
+    const int status = guardLayout(layout, kSocket);
+    XCloseDisplay(display);
+    return status;
+  }
+  return 2;
+}

@@ -32,6 +32,15 @@ click_ok() {
 
 start_xvfb
 nl=$'\n'
+# The dialog (313 x 123) is centred on the 1024x768 monitor; dialog_origin reads where it is.
+DX=$(((1024 - 313) / 2))
+DY=$(((768 - 123) / 2))
+dialog_origin() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  DX=$X
+  DY=$Y
+}
 
 case "$case_name" in
   size_and_program)
@@ -74,17 +83,17 @@ case "$case_name" in
     expect_eq "icon name" "$(xprop -id "$dialog" WM_ICON_NAME)" 'WM_ICON_NAME(STRING) = "Modset"'
     sleep 0.3
     # Line 3 (800 x 600): list at client (12, 12), 2-pixel frame, 13-pixel lines.
-    click_at $((278 + 60)) $((126 + 14 + 2 * 13 + 6))
-    click_at $((278 + 212 + 42)) $((126 + 20 + 10))
+    click_at $((DX + 60)) $((DY + 14 + 2 * 13 + 6))
+    click_at $((DX + 212 + 42)) $((DY + 20 + 10))
     expect_eq "size after Set Resolution" "$(root_size)" 800x600
     # Enter applies nothing (no default button); Alt+S applies the selected line again.
-    click_at $((278 + 60)) $((126 + 14 + 1 * 13 + 6))
+    click_at $((DX + 60)) $((DY + 14 + 1 * 13 + 6))
     xdotool key Return; sleep 0.3
     expect_eq "size after Enter" "$(root_size)" 800x600
     xdotool key alt+s; sleep 0.3
     expect_eq "size after Alt+S" "$(root_size)" 640x480
     # Alt+C closes the dialog and leaves the size.
-    xdotool mousemove $((278 + 100)) $((126 + 50)) key alt+c
+    xdotool mousemove $((DX + 100)) $((DY + 50)) key alt+c
     n=0; while kill -0 "$MODSET_PID" 2>/dev/null; do sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "Alt+C did not close"; done
     wait "$MODSET_PID" || fail "Modset ended with an error"
     MODSET_PID=""
@@ -95,7 +104,7 @@ case "$case_name" in
     wait_window "Modset - Set Resolution" >/dev/null
     sleep 0.3
     # Focus the list on line 3 (800 x 600); Tab reaches Set Resolution, Space presses it.
-    click_at $((278 + 60)) $((126 + 14 + 2 * 13 + 6))
+    click_at $((DX + 60)) $((DY + 14 + 2 * 13 + 6))
     xdotool key Tab space; sleep 0.3
     expect_eq "list -> Set Resolution" "$(root_size)" 800x600
     # Three more Tabs (Close, Help) lead back to the list; Up picks line 2 (640 x 480).
@@ -119,7 +128,7 @@ case "$case_name" in
       '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a, 0x0, 0x0'
     sleep 0.3
     # Enter in the list does nothing; Enter on the focused Set Resolution presses it.
-    click_at $((278 + 60)) $((126 + 14 + 2 * 13 + 6))
+    click_at $((DX + 60)) $((DY + 14 + 2 * 13 + 6))
     xdotool key Return; sleep 0.3
     expect_eq "size after Enter in the list" "$(root_size)" 1024x768
     xdotool key Tab Return; sleep 0.3
@@ -128,9 +137,11 @@ case "$case_name" in
     cp "$MODSET_BIN" "$E2E_TMP/Modset"
     kill "$MODSET_PID"; wait "$MODSET_PID" 2>/dev/null || true
     "$E2E_TMP/Modset" & MODSET_PID=$!
-    wait_window "Modset - Set Resolution" >/dev/null
+    # Centred on the monitor at its new size.
+    dialog_origin "$(wait_window "Modset - Set Resolution")"
+    expect_eq "dialog centred at 800x600" "$DX,$DY" "$(((800 - 313) / 2)),$(((600 - 123) / 2))"
     sleep 0.3
-    click_at $((278 + 60)) $((126 + 14 + 6))
+    click_at $((DX + 60)) $((DY + 14 + 6))
     xdotool key Tab Tab Tab space
     box=$(wait_window Modset)
     # Enter on the box's OK closes it.
@@ -153,7 +164,7 @@ case "$case_name" in
     "$E2E_TMP/prefix/bin/Modset" & MODSET_PID=$!
     wait_window "Modset - Set Resolution" >/dev/null
     sleep 0.3
-    click_at $((278 + 212 + 42)) $((126 + 44 + 10))
+    click_at $((DX + 212 + 42)) $((DY + 44 + 10))
     n=0; until [ -s "$E2E_TMP/opened" ]; do sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "help not opened"; done
     expect_eq opened "$(cat "$E2E_TMP/opened")" "<$E2E_TMP/prefix/share/cinegard/Modset.txt>"
     ;;
@@ -280,9 +291,9 @@ case "$case_name" in
     "$E2E_TMP/my tools/Modset" & MODSET_PID=$!
     wait_window "Modset - Set Resolution" >/dev/null
     sleep 0.3
-    click_at $((278 + 212 + 42)) $((126 + 44 + 10))
+    click_at $((DX + 212 + 42)) $((DY + 44 + 10))
     # The end of the host name, past the label's designed 83 pixels, is part of the link.
-    click_at $((278 + 148 + 110)) $((126 + 108 + 6))
+    click_at $((DX + 148 + 110)) $((DY + 108 + 6))
     n=0; until [ "$(wc -l < "$E2E_TMP/opened" 2>/dev/null || echo 0)" -ge 2 ]; do
       sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "opened: $(cat "$E2E_TMP/opened" 2>/dev/null)"
     done
@@ -290,14 +301,14 @@ case "$case_name" in
     ! xdotool search --name '^Modset$' >/dev/null 2>&1 || fail "a message box appeared"
     # Without the help text, and with a browser that fails, each click shows a box.
     rm "$E2E_TMP/my tools/Modset.txt"
-    click_at $((278 + 212 + 42)) $((126 + 44 + 10))
+    click_at $((DX + 212 + 42)) $((DY + 44 + 10))
     click_ok "$(wait_window Modset)"
     ! xdotool search --name '^Modset$' >/dev/null 2>&1 || fail "the box did not close"
     kill "$MODSET_PID"; wait "$MODSET_PID" 2>/dev/null || true
     BROWSER=false "$E2E_TMP/my tools/Modset" & MODSET_PID=$!
     wait_window "Modset - Set Resolution" >/dev/null
     sleep 0.3
-    click_at $((278 + 148 + 10)) $((126 + 108 + 6))
+    click_at $((DX + 148 + 10)) $((DY + 108 + 6))
     wait_window Modset >/dev/null
     ;;
   web_link_does_not_block)
@@ -310,9 +321,9 @@ case "$case_name" in
     BROWSER="$slow" "$E2E_TMP/t/Modset" & MODSET_PID=$!
     wait_window "Modset - Set Resolution" >/dev/null
     sleep 0.3
-    click_at $((278 + 148 + 10)) $((126 + 108 + 6))
+    click_at $((DX + 148 + 10)) $((DY + 108 + 6))
     # Help without its text file shows its box at once, while the browser still runs.
-    click_at $((278 + 212 + 42)) $((126 + 44 + 10))
+    click_at $((DX + 212 + 42)) $((DY + 44 + 10))
     box=$(wait_window Modset)
     [ ! -e "$E2E_TMP/opened" ] || fail "the dialog waited for the browser"
     click_ok "$box"

@@ -4,6 +4,7 @@
 #   xvfb_enlarged_root     Xvfb with a screen larger than its one output
 #   dummy_two_outputs      Xorg with the dummy driver, two outputs side by side
 #   dummy_guardian         the same, Modset killed with SIGKILL while the program runs
+#   dummy_primary_right    the same with the primary on the right: boxes and dialog centred on it
 #   modset_layout_e2e.sh <case>     with MODSET_BIN and PROBE_BIN set
 set -euo pipefail
 : "${MODSET_BIN:?}" "${PROBE_BIN:?}"
@@ -93,6 +94,15 @@ start_waiting_run() {
   PROBE_PID=$(pgrep -n -f "^$PROBE_BIN") || fail "no probe process"
 }
 
+wait_window() {
+  local n=0 id=""
+  while :; do
+    id=$(xdotool search --name "^${1}\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1; n=$((n + 1)); [ $n -lt 150 ] || fail "no window named '$1'"
+  done
+}
+
 wait_gone() {
   local n=0
   while kill -0 "$1" 2>/dev/null; do sleep 0.1; n=$((n + 1)); [ $n -lt 100 ] || fail "process $1 did not end"; done
@@ -175,6 +185,26 @@ case "$case_name" in
     PROBE_PID=""
     wait_layout "$before"
     wait_gone "$guardian_pid"
+    ;;
+  dummy_primary_right)
+    start_dummy_xorg
+    xrandr --output DUMMY1 --primary
+    # The error box, then the dialog, each in the middle of DUMMY1 (1024x768 at 1280,0).
+    "$MODSET_BIN" MODSET=800X600 game >"$E2E_TMP/modset.log" 2>&1 &
+    MODSET_PID=$!
+    centred_on_primary() {
+      local X Y WIDTH HEIGHT SCREEN WINDOW
+      eval "$(xdotool getwindowgeometry --shell "$1")"
+      expect_eq "$2 position" "$X,$Y" "$((1280 + (1024 - WIDTH) / 2)),$(((768 - HEIGHT) / 2))"
+    }
+    box=$(wait_window Modset)
+    sleep 0.3
+    centred_on_primary "$box" "message box"
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
+    dialog=$(wait_window "Modset - Set Resolution")
+    sleep 0.3
+    centred_on_primary "$dialog" dialog
     ;;
   *)
     fail "unknown case $case_name"

@@ -74,6 +74,16 @@ int main(int argc, char** argv) {
 
   XlibRandrServer randr(display);
   XRandrDisplay displayDriver(randr);
+  // Boxes and the dialog go to the middle of the primary monitor.
+  setCentringArea([&randr] {
+    RandrScreen screen;
+    if (randr.readScreen(screen)) {
+      const ScreenRect r = switchedOutputRect(screen);
+      return ScreenArea{r.x, r.y, r.width, r.height};
+    }
+    const ModeSize root = randr.rootSize();
+    return ScreenArea{0, 0, root.width, root.height};
+  });
   GuardianProcess guardian(ownFolder + kGuardianProgramName, {"x11", DisplayString(display)});
   processes.onStarted([&guardian](pid_t pid) { guardian.programStarted(pid); });
   FltkMessageBoxes messages;
@@ -114,6 +124,10 @@ int main(int argc, char** argv) {
   window.Label1->onClick = handler(&TMainForm::Label1Click);
 
   if (createMainForm(MainForm, messages)) {
+    int x = 0;
+    int y = 0;
+    centredPosition(window.w(), window.h(), x, y);
+    window.position(x, y);
     window.show();
     while (window.shown() && !MainForm.terminateRequested()) Fl::wait();
     window.hide();

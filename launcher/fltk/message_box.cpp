@@ -57,13 +57,18 @@ int heldStopSignalFd() {
   sigset_t watched;
   sigemptyset(&watched);
   bool any = false;
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     if (sigismember(&blocked, s) == 1) {
       sigaddset(&watched, s);
       any = true;
     }
   }
   return any ? signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK) : -1;
+}
+
+std::function<ScreenArea()>& centringAreaProvider() {
+  static std::function<ScreenArea()> provider;
+  return provider;
 }
 
 void showBox(const std::string& text, bool errorIcon) {
@@ -76,7 +81,10 @@ void showBox(const std::string& text, bool errorIcon) {
   const int w = std::max(12 + iconSpace + textW + 12, 100);
   const int h = 12 + contentH + 12 + 23 + 10;
 
-  Fl_Window box((Fl::w() - w) / 2, (Fl::h() - h) / 2, w, h, kApplicationTitle);
+  int x = 0;
+  int y = 0;
+  centredPosition(w, h, x, y);
+  Fl_Window box(x, y, w, h, kApplicationTitle);
   if (errorIcon) new ErrorIcon(12, 12);
   new PlainText(12 + iconSpace, 12, textW, contentH, text);
   auto* ok = new Fl_Button((w - 75) / 2, h - 10 - 23, 75, 23, "OK");
@@ -110,6 +118,17 @@ void showBox(const std::string& text, bool errorIcon) {
 }
 
 }  // namespace
+
+void setCentringArea(std::function<ScreenArea()> area) {
+  centringAreaProvider() = std::move(area);
+}
+
+void centredPosition(int width, int height, int& x, int& y) {
+  ScreenArea area{0, 0, Fl::w(), Fl::h()};
+  if (centringAreaProvider()) area = centringAreaProvider()();
+  x = area.x + (area.width - width) / 2;
+  y = area.y + (area.height - height) / 2;
+}
 
 void FltkMessageBoxes::showMessage(const std::string& text) {
   showBox(text, false);

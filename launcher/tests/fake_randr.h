@@ -37,7 +37,7 @@ class FakeRandrServer : public RandrServer {
     if (crtc.mode != 0) {
       const RandrMode* mode = findMode(screen, crtc.mode);
       if (!mode) return refuse("no mode");
-      const ModeSize shown = shownSize(*mode, crtc.rotation);
+      const ModeSize shown = scanoutSize(*mode, crtc);
       if (crtc.x + shown.width > screen.width || crtc.y + shown.height > screen.height) {
         return refuse("crtc " + std::to_string(crtc.id) + " outside the screen");
       }
@@ -71,7 +71,7 @@ class FakeRandrServer : public RandrServer {
     for (const auto& c : screen.crtcs) {
       const RandrMode* mode = findMode(screen, c.mode);
       if (!mode) continue;
-      const ModeSize shown = shownSize(*mode, c.rotation);
+      const ModeSize shown = scanoutSize(*mode, c);
       if (c.x + shown.width > width || c.y + shown.height > height) {
         return refuse("screen smaller than crtc " + std::to_string(c.id));
       }

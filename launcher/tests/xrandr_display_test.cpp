@@ -42,9 +42,9 @@ RandrScreen screenOf(int width, int height, RandrId primary, std::vector<RandrCr
 // Two monitors side by side, the primary on the left.
 RandrScreen twoOutputs() {
   return screenOf(2304, 1024, 101,
-                  {{201, 11, 0, 0, kRotate0, {101}},
-                   {202, 12, 1280, 0, kRotate0, {102}},
-                   {203, 0, 0, 0, kRotate0, {}}},
+                  {{201, 11, 0, 0, kRotate0, {101}, {}},
+                   {202, 12, 1280, 0, kRotate0, {102}, {}},
+                   {203, 0, 0, 0, kRotate0, {}, {}}},
                   {{101, "DUMMY0", 201, {11, 12, 13, 14, 15}}, {102, "DUMMY1", 202, {12, 13}}});
 }
 
@@ -52,16 +52,16 @@ RandrScreen twoOutputs() {
 RandrScreen threeOutputs() {
   return screenOf(
       2048, 1024, 101,
-      {{201, 12, 0, 0, kRotate90, {101}},
-       {202, 11, 768, 0, kRotate0, {102}},
-       {203, 0, 0, 0, kRotate0, {}}},
+      {{201, 12, 0, 0, kRotate90, {101}, {}},
+       {202, 11, 768, 0, kRotate0, {102}, {}},
+       {203, 0, 0, 0, kRotate0, {}, {}}},
       {{101, "DP-1", 201, {12, 13, 15}}, {102, "DP-2", 202, {11, 12}}, {103, "HDMI-1", 0, {13}}});
 }
 
 // The primary on the right: growing it must grow the screen first.
 RandrScreen primaryOnTheRight() {
   return screenOf(2304, 1024, 101,
-                  {{201, 12, 1280, 0, kRotate0, {101}}, {202, 11, 0, 0, kRotate0, {102}}},
+                  {{201, 12, 1280, 0, kRotate0, {101}, {}}, {202, 11, 0, 0, kRotate0, {102}, {}}},
                   {{101, "DUMMY0", 201, {11, 12, 13}}, {102, "DUMMY1", 202, {11}}});
 }
 
@@ -71,8 +71,19 @@ RandrScreen noPrimary() {
   s.primary = 0;
   s.outputs[0].crtc = 0;
   s.outputs[0].modes = {11};
-  s.crtcs[0] = {201, 0, 0, 0, kRotate0, {}};
+  s.crtcs[0] = {201, 0, 0, 0, kRotate0, {}, {}};
   s.width = 2304;
+  return s;
+}
+
+// The primary scaled by 1.5 (xrandr --scale 1.5x1.5), a second monitor beside it.
+RandrScreen scaledPrimary() {
+  RandrScreen s =
+      screenOf(2560, 1152, 101,
+               {{201, 12, 0, 0, kRotate0, {101}, {}}, {202, 12, 1536, 0, kRotate0, {102}, {}}},
+               {{101, "DUMMY0", 201, {11, 12, 13}}, {102, "DUMMY1", 202, {12, 13}}});
+  s.crtcs[0].transform.matrix = {98304, 0, 0, 0, 98304, 0, 0, 0, 65536};
+  s.crtcs[0].transform.filter = "bilinear";
   return s;
 }
 
@@ -98,28 +109,28 @@ const SwitchCase kSwitchCases[] = {
      "1280 x 1024,1024 x 768,800 x 600,800 x 600,640 x 480",
      "1280 x 1024",
      {800, 600},
-     {201, 13, 0, 0, kRotate0, {101}},
+     {201, 13, 0, 0, kRotate0, {101}, {}},
      {2304, 768}},
     {"three outputs, the primary rotated",
      threeOutputs,
      "768 x 1024,600 x 800,480 x 640",
      "768 x 1024",
      {600, 800},
-     {201, 13, 0, 0, kRotate90, {101}},
+     {201, 13, 0, 0, kRotate90, {101}, {}},
      {2048, 1024}},
     {"primary on the right grows the screen",
      primaryOnTheRight,
      "1280 x 1024,1024 x 768,800 x 600",
      "1024 x 768",
      {1280, 1024},
-     {201, 11, 1280, 0, kRotate0, {101}},
+     {201, 11, 1280, 0, kRotate0, {101}, {}},
      {2560, 1024}},
     {"no primary: the first output that is on",
      noPrimary,
      "1024 x 768,800 x 600",
      "1024 x 768",
      {800, 600},
-     {202, 13, 1280, 0, kRotate0, {102}},
+     {202, 13, 1280, 0, kRotate0, {102}, {}},
      {2080, 600}},
 };
 
@@ -183,6 +194,60 @@ TEST(XRandrDisplay, RefusesSizesTheOutputOrTheScreenCannotTake) {
   EXPECT_EQ(display.testMode({1024, 768}), TestAnswer::Successful);
   server.screen.maxWidth = 2200;  // the other monitor would end outside the screen
   EXPECT_EQ(display.testMode({1280, 1024}), TestAnswer::Failed);
+}
+
+TEST(XRandrDisplay, ScaledOutputKeepsItsTransformAndTheScreenIsSizedWithIt) {
+  FakeRandrServer server;
+  server.screen = scaledPrimary();
+  const RandrTransform scale = server.screen.crtcs[0].transform;
+  XRandrDisplay display(server);
+  EXPECT_EQ(modeText(display.desktopSize()), "1024 x 768");  // the mode, not the scaled area
+  display.saveLayout();
+  EXPECT_EQ(display.testMode({800, 600}), TestAnswer::Successful);
+  EXPECT_TRUE(display.applyMode({800, 600}));
+  EXPECT_EQ(server.refusals, V{});
+  EXPECT_EQ(server.screen.crtcs[0].mode, 13u);
+  EXPECT_EQ(server.screen.crtcs[0].transform, scale);
+  // 800 x 600 scaled is 1200 x 900; the second monitor stays at 1536.
+  EXPECT_EQ(server.screen.width, 2560);
+  EXPECT_EQ(server.screen.height, 900);
+  EXPECT_EQ(server.screen.crtcs[1].x, 1536);
+  // The scale was dropped meanwhile: the restore puts it back with the rest.
+  RandrCrtc unscaled = server.screen.crtcs[0];
+  unscaled.transform = RandrTransform{};
+  ASSERT_TRUE(server.setCrtc(unscaled));
+  EXPECT_TRUE(display.restoreLayout());
+  EXPECT_TRUE(sameLayout(layoutOf(server.screen), layoutOf(scaledPrimary())));
+  EXPECT_EQ(server.screen.crtcs[0].transform, scale);
+  EXPECT_EQ(server.screen.width, 2560);
+  EXPECT_EQ(server.screen.height, 1152);
+}
+
+TEST(RandrLayout, SwitchedOutputRectIsWhereTheBoxesAreCentred) {
+  struct Case {
+    const char* name;
+    RandrScreen screen;
+    int x, y, width, height;
+  };
+  RandrScreen allOff = twoOutputs();
+  for (auto& c : allOff.crtcs) c = {c.id, 0, 0, 0, kRotate0, {}, {}};
+  for (auto& o : allOff.outputs) o.crtc = 0;
+  const Case cases[] = {
+      {"primary on the left", twoOutputs(), 0, 0, 1280, 1024},
+      {"primary on the right", primaryOnTheRight(), 1280, 0, 1024, 768},
+      {"primary turned", threeOutputs(), 0, 0, 768, 1024},
+      {"primary scaled", scaledPrimary(), 0, 0, 1536, 1152},
+      {"no primary", noPrimary(), 1280, 0, 1024, 768},
+      {"every output off: the screen", allOff, 0, 0, 2304, 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScreenRect r = switchedOutputRect(c.screen);
+    EXPECT_EQ(r.x, c.x);
+    EXPECT_EQ(r.y, c.y);
+    EXPECT_EQ(r.width, c.width);
+    EXPECT_EQ(r.height, c.height);
+  }
 }
 
 TEST(XRandrDisplay, ASwitchTheServerTakesWithoutChangingTheModeIsReported) {

@@ -10,7 +10,7 @@ namespace {
 bool sameCrtc(const RandrCrtc& a, const RandrCrtc& b) {
   if (a.mode == 0 && b.mode == 0) return a.id == b.id;
   return a.id == b.id && a.mode == b.mode && a.x == b.x && a.y == b.y && a.rotation == b.rotation &&
-         a.outputs == b.outputs;
+         a.outputs == b.outputs && a.transform == b.transform;
 }
 
 struct Extent {
@@ -23,8 +23,8 @@ std::optional<Extent> extentOf(const std::vector<RandrMode>& modes, const RandrC
   if (crtc.mode == 0) return std::nullopt;
   for (const auto& m : modes) {
     if (m.id != crtc.mode) continue;
-    const ModeSize shown = shownSize(m, crtc.rotation);
-    return Extent{crtc.x + shown.width, crtc.y + shown.height};
+    const ModeSize covered = scanoutSize(m, crtc);
+    return Extent{crtc.x + covered.width, crtc.y + covered.height};
   }
   return std::nullopt;
 }
@@ -79,6 +79,43 @@ const RandrOutput* switchedOutput(const RandrScreen& screen) {
 ModeSize shownSize(const RandrMode& mode, int rotation) {
   if (rotation & (kRotate90 | kRotate270)) return {mode.height, mode.width};
   return {mode.width, mode.height};
+}
+
+ModeSize scanoutSize(const RandrMode& mode, const RandrCrtc& crtc) {
+  const ModeSize shown = shownSize(mode, crtc.rotation);
+  if (crtc.transform.identity()) return shown;
+  // The bounds of the shown rectangle's corners through the projective matrix, as the server
+  // computes them.
+  double m[9];
+  for (int i = 0; i < 9; ++i) m[i] = crtc.transform.matrix[static_cast<size_t>(i)] / 65536.0;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool first = true;
+  for (const double x : {0.0, static_cast<double>(shown.width)}) {
+    for (const double y : {0.0, static_cast<double>(shown.height)}) {
+      const double w = m[6] * x + m[7] * y + m[8];
+      if (w == 0) return shown;
+      const double tx = (m[0] * x + m[1] * y + m[2]) / w;
+      const double ty = (m[3] * x + m[4] * y + m[5]) / w;
+      left = first ? tx : std::min(left, tx);
+      right = first ? tx : std::max(right, tx);
+      top = first ? ty : std::min(top, ty);
+      bottom = first ? ty : std::max(bottom, ty);
+      first = false;
+    }
+  }
+  return {static_cast<int>(std::ceil(right - 1e-9) - std::floor(left + 1e-9)),
+          static_cast<int>(std::ceil(bottom - 1e-9) - std::floor(top + 1e-9))};
+}
+
+ScreenRect switchedOutputRect(const RandrScreen& screen) {
+  const ScreenRect whole{0, 0, screen.width, screen.height};
+  const RandrOutput* output = switchedOutput(screen);
+  if (!output) return whole;
+  const RandrCrtc* crtc = findCrtc(screen, output->crtc);
+  const RandrMode* mode = findMode(screen, crtc->mode);
+  if (!mode) return whole;
+  const ModeSize covered = scanoutSize(*mode, *crtc);
+  return {crtc->x, crtc->y, covered.width, covered.height};
 }
 
 std::vector<ModeSize> shownModes(const RandrScreen& screen) {

@@ -9,7 +9,8 @@
 
 namespace modset {
 
-// What can be put back: the screen's size and every CRTC's mode, position, rotation and outputs.
+// What can be put back: the screen's size and every CRTC's mode, position, rotation, transform
+// and outputs.
 struct ScreenLayout {
   int width = 0;
   int height = 0;
@@ -30,6 +31,21 @@ const RandrOutput* switchedOutput(const RandrScreen& screen);
 
 // A mode's size as the output shows it: turned by 90 or 270 degrees, width and height swap.
 ModeSize shownSize(const RandrMode& mode, int rotation);
+
+// The area a CRTC covers on the screen: its mode as shown, through its transform (a scaled
+// CRTC covers more or less of the screen than its mode's size).
+ModeSize scanoutSize(const RandrMode& mode, const RandrCrtc& crtc);
+
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Where the switched output (the primary) lies on the screen; the whole screen when no output
+// is on.
+ScreenRect switchedOutputRect(const RandrScreen& screen);
 
 // The switched output's modes as shown, in the server's order (one per mode, so a size with
 // several rates comes several times).

@@ -2,6 +2,8 @@
 // with several outputs for the real X connection.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,22 @@ struct RandrMode {
   double rate = 0;  // Hz, 0 when unknown
 };
 
-// One CRTC: the mode it scans out (0 when off), where and how turned, and the outputs it drives.
+// A CRTC's transform (xrandr --scale, --transform): a 3 x 3 matrix row by row in 16.16 fixed
+// point, applied after the rotation, with its filter.
+inline constexpr int32_t kFixedOne = 65536;
+struct RandrTransform {
+  std::array<int32_t, 9> matrix{kFixedOne, 0, 0, 0, kFixedOne, 0, 0, 0, kFixedOne};
+  std::string filter;
+  std::vector<int32_t> filterParams;
+  bool identity() const { return matrix == RandrTransform{}.matrix; }
+  bool operator==(const RandrTransform& o) const {
+    return matrix == o.matrix && filter == o.filter && filterParams == o.filterParams;
+  }
+  bool operator!=(const RandrTransform& o) const { return !(*this == o); }
+};
+
+// One CRTC: the mode it scans out (0 when off), where and how turned (and scaled), and the
+// outputs it drives.
 struct RandrCrtc {
   RandrId id = 0;
   RandrId mode = 0;
@@ -32,6 +49,7 @@ struct RandrCrtc {
   int y = 0;
   int rotation = kRotate0;
   std::vector<RandrId> outputs;
+  RandrTransform transform;
 };
 
 struct RandrOutput {
@@ -72,7 +90,7 @@ class RandrServer {
 
   // RandR 1.2 and later.
   virtual bool readScreen(RandrScreen& screen) = 0;
-  // Sets one CRTC (mode 0 turns it off); false when the server refuses.
+  // Sets one CRTC (mode 0 turns it off) with its transform; false when the server refuses.
   virtual bool setCrtc(const RandrCrtc& crtc) = 0;
   // False when the server refuses the size.
   virtual bool setScreenSize(int width, int height, int mmWidth, int mmHeight) = 0;

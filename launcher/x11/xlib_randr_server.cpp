@@ -40,6 +40,20 @@ double refreshRate(const XRRModeInfo& m) {
   return static_cast<double>(m.dotClock) / (m.hTotal * lines);
 }
 
+RandrTransform readTransform(Display* display, RRCrtc crtc) {
+  RandrTransform result;
+  XRRCrtcTransformAttributes* attributes = nullptr;
+  if (!XRRGetCrtcTransform(display, crtc, &attributes) || !attributes) return result;
+  for (int i = 0; i < 9; ++i) {
+    result.matrix[static_cast<size_t>(i)] = attributes->currentTransform.matrix[i / 3][i % 3];
+  }
+  if (attributes->currentFilter) result.filter = attributes->currentFilter;
+  result.filterParams.assign(attributes->currentParams,
+                             attributes->currentParams + attributes->currentNparams);
+  XFree(attributes);
+  return result;
+}
+
 }  // namespace
 
 XlibRandrServer::XlibRandrServer(Display* display)
@@ -86,6 +100,7 @@ bool XlibRandrServer::readScreen(RandrScreen& screen) {
     crtc.y = info->y;
     crtc.rotation = info->rotation;
     crtc.outputs.assign(info->outputs, info->outputs + info->noutput);
+    if (version_ >= 103) crtc.transform = readTransform(display_, crtc.id);
     screen.crtcs.push_back(crtc);
     XRRFreeCrtcInfo(info);
   }
@@ -110,6 +125,21 @@ bool XlibRandrServer::setCrtc(const RandrCrtc& crtc) {
   if (!res) return false;
   std::vector<RROutput> outputs(crtc.outputs.begin(), crtc.outputs.end());
   ErrorTrap trap(display_);
+  // The transform takes effect with the next configuration of the CRTC. It is sent only when it
+  // changes: a server whose CRTCs have no transforms refuses even the identity.
+  if (version_ >= 103 && crtc.mode != 0 && readTransform(display_, crtc.id) != crtc.transform) {
+    XTransform transform{};
+    for (int i = 0; i < 9; ++i) {
+      transform.matrix[i / 3][i % 3] = crtc.transform.matrix[static_cast<size_t>(i)];
+    }
+    std::vector<XFixed> params(crtc.transform.filterParams.begin(),
+                               crtc.transform.filterParams.end());
+    XRRSetCrtcTransform(display_, crtc.id, &transform,
+                        crtc.transform.filter.empty() && !crtc.transform.identity()
+                            ? "bilinear"
+                            : crtc.transform.filter.c_str(),
+                        params.empty() ? nullptr : params.data(), static_cast<int>(params.size()));
+  }
   const Status status = XRRSetCrtcConfig(display_, res, crtc.id, CurrentTime, crtc.x, crtc.y,
                                          crtc.mode, static_cast<Rotation>(crtc.rotation),
                                          outputs.empty() ? nullptr : outputs.data(),

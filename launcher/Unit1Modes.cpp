@@ -73,8 +73,8 @@ void TMainForm::setMode(const std::string& text) {
 
   switch (services_.display.testMode(size)) {
     case TestAnswer::Successful:
-      // A display that takes the request without changing its size (X under a Wayland
-      // compositor) has refused it.
+      // A display that refuses the request, or takes it without changing its size (X under a
+      // Wayland compositor) has refused it.
       if (!services_.display.applyMode(size)) {
         services_.messages.showMessage("Resolution change failed.");
       }
@@ -84,9 +84,12 @@ void TMainForm::setMode(const std::string& text) {
       services_.messages.showMessage(
           "You need to restart your computer for new resolution to take effect.");
       break;
-    case TestAnswer::Failed:
+    case TestAnswer::Failed: {
+      const std::string reason = services_.display.refusalReason();
+      if (!reason.empty()) services_.messages.printError(reason);
       services_.messages.showMessage("Resolution change failed.");
       break;
+    }
   }
   buildModeList();
 }

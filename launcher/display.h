@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace modset {
 
@@ -22,12 +23,14 @@ class DisplayDriver {
   // The desktop's size as it is now.
   virtual ModeSize desktopSize() = 0;
   virtual TestAnswer testMode(ModeSize size) = 0;
-  // Switches to the size (or stores it for the next start). False only when the display took the
-  // request but its size did not change (as under a Wayland compositor); a refused call is not
-  // reported.
+  // Switches to the size (or stores it for the next start). False when the display refused it or
+  // took the request but its size did not change (as under a Wayland compositor).
   virtual bool applyMode(ModeSize size) = 0;
   // False when the display cannot change its size at all.
   virtual bool canChangeSize() { return true; }
+  // Why every switch is refused, as one line for standard error, where the desktop refuses all
+  // switches; empty otherwise.
+  virtual std::string refusalReason() { return std::string(); }
   // Remembers the whole layout (every monitor) before a switch.
   virtual void saveLayout() {}
   // Puts the remembered layout back. False when there is none or it could not be put back; the

@@ -8,7 +8,8 @@ foreach(case
     help_and_web_link web_link_does_not_block dialog_enter_and_space help_installed_layout
     help_version_no_display no_randr sigterm_during_failure_box
     restore_exit0 restore_exit1 restore_crash restore_missing_program restore_sigterm
-    restore_sigint_ends_by_it ignored_sigchld_keeps_status misspelt_program_without_size)
+    restore_sigint_ends_by_it ignored_sigchld_keeps_status misspelt_program_without_size
+    wayland_never_reports_a_switch)
   add_test(NAME modset_e2e_${case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/modset_e2e.sh ${case})
   set_tests_properties(modset_e2e_${case} PROPERTIES

@@ -7,6 +7,8 @@
 #   dummy_primary_right    the same with the primary on the right: boxes and dialog centred on it
 #   modset_layout_e2e.sh <case>     with MODSET_BIN and PROBE_BIN set
 set -euo pipefail
+# The private X server is the whole desktop, even when the tests run inside a Wayland session.
+unset WAYLAND_DISPLAY
 : "${MODSET_BIN:?}" "${PROBE_BIN:?}"
 case_name=$1
 E2E_TMP=$(mktemp -d /tmp/modset-layout.XXXXXX)

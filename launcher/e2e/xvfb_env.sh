@@ -2,6 +2,8 @@
 # adds 640x480, 800x600 and 1024x768 through xrandr and switches to 1024 x 768. Everything started
 # here is killed on exit.
 set -euo pipefail
+# The private X server is the whole desktop, even when the tests run inside a Wayland session.
+unset WAYLAND_DISPLAY
 
 E2E_TMP=$(mktemp -d /tmp/modset-e2e.XXXXXX)
 XVFB_PID=""

@@ -13,6 +13,7 @@
 
 #include "Unit1.h"
 #include "application.h"
+#include "fixed_size_display.h"
 #include "fonts.h"
 #include "headless.h"
 #include "icon.h"
@@ -73,7 +74,13 @@ int main(int argc, char** argv) {
   Fl::background(212, 208, 200);
 
   XlibRandrServer randr(display);
-  XRandrDisplay displayDriver(randr);
+  XRandrDisplay xrandrDisplay(randr);
+  // On a Wayland desktop X programs run under Xwayland, which cannot switch the desktop: no switch
+  // is ever reported as done there.
+  const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+  const bool wayland = (waylandDisplay && *waylandDisplay) || randr.xwayland();
+  FixedSizeDisplay fixedSize(xrandrDisplay);
+  DisplayDriver& displayDriver = wayland ? static_cast<DisplayDriver&>(fixedSize) : xrandrDisplay;
   // Boxes and the dialog go to the middle of the primary monitor.
   setCentringArea([&randr] {
     RandrScreen screen;
@@ -103,8 +110,9 @@ int main(int argc, char** argv) {
   MainWindow window;
   window.icon(programIcon());
   FltkListBox listBox(*window.ListBox1);
-  TMainForm MainForm(
-      TMainFormServices{displayDriver, processes, listBox, messages, shell, &guardian}, params);
+  TMainForm MainForm(TMainFormServices{displayDriver, processes, listBox, messages, shell,
+                                       wayland ? nullptr : &guardian},
+                     params);
 
   auto handler = [&](void (TMainForm::*method)()) {
     return

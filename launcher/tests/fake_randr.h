@@ -17,6 +17,8 @@ class FakeRandrServer : public RandrServer {
   RandrScreen screen;
   // As X under a Wayland compositor: every request is taken and nothing changes.
   bool ignoresRequests = false;
+  // As Xwayland: every new screen size is refused.
+  bool refusesScreenSize = false;
   int grabDepth = 0;
   std::vector<std::string> refusals;  // why a request was refused
   int requestsOutsideGrab = 0;
@@ -64,6 +66,7 @@ class FakeRandrServer : public RandrServer {
   bool setScreenSize(int width, int height, int mmWidth, int mmHeight) override {
     if (grabDepth == 0) ++requestsOutsideGrab;
     if (ignoresRequests) return true;
+    if (refusesScreenSize) return refuse("screen size refused");
     if (width < screen.minWidth || height < screen.minHeight || width > screen.maxWidth ||
         height > screen.maxHeight) {
       return refuse("screen size out of range");

@@ -206,3 +206,20 @@ bool XlibRandrServer::setSize10(int index) {
 }
 
 }  // namespace modset
+
+namespace modset {
+
+bool XlibRandrServer::xwayland() {
+  int opcode = 0;
+  int eventBase = 0;
+  int errorBase = 0;
+  if (XQueryExtension(display_, "XWAYLAND", &opcode, &eventBase, &errorBase)) return true;
+  RandrScreen screen;
+  if (!readScreen(screen)) return false;
+  for (const auto& o : screen.outputs) {
+    if (o.name.rfind("XWAYLAND", 0) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace modset

@@ -19,6 +19,9 @@ class XlibRandrServer : public RandrServer {
   std::vector<RandrSize10> sizes10() override;
   ModeSize rootSize() override;
   bool setSize10(int index) override;
+  // Whether the server is Xwayland (its XWAYLAND extension, or outputs named XWAYLAND...): the
+  // desktop is then a Wayland compositor's, which X programs cannot switch.
+  bool xwayland();
 
  private:
   Display* display_;

@@ -68,9 +68,10 @@ bool XRandrDisplay::applyMode(ModeSize size) {
     const auto target = layoutWithSize(*screen, size);
     if (!target) return true;
     if (!applyLayout(server_, *screen, *target)) {
-      // Refused half way: put back what was there.
+      // Refused half way (as Xwayland refuses the screen's new size): put back what was there,
+      // and report the switch as not done.
       if (const auto now = readScreen()) applyLayout(server_, *now, layoutOf(*screen));
-      return true;
+      return false;
     }
     // X took every request; check that the output really shows the size now.
     const auto after = readScreen();

@@ -22,8 +22,8 @@ class XRandrDisplay : public DisplayDriver {
   ModeSize desktopSize() override;
   // Successful when the output offers the size and the screen can hold the new layout.
   TestAnswer testMode(ModeSize size) override;
-  // Switches the primary output for the running X session; false when X took the request but the
-  // output's mode did not change.
+  // Switches the primary output for the running X session; false when X refused a step (the
+  // layout is then put back) or took the requests but the output's mode did not change.
   bool applyMode(ModeSize size) override;
   bool canChangeSize() override { return version_ > 0; }
   void saveLayout() override;

@@ -1,5 +1,7 @@
 # The Linux program: XRandR display driver, posix_spawn starter, xdg-open, FLTK dialog.
 pkg_check_modules(MODSET_X11 REQUIRED IMPORTED_TARGET x11 xrandr)
+# sd-bus, for mutter's display configuration on the session bus (GNOME on Wayland).
+pkg_check_modules(MODSET_SDBUS REQUIRED IMPORTED_TARGET libsystemd)
 find_library(FLTK_LIBRARY fltk REQUIRED)
 find_path(FLTK_INCLUDE FL/Fl.H REQUIRED)
 
@@ -10,8 +12,10 @@ add_library(modset_linux STATIC
   posix/posix_starter.cpp
   posix/xdg_shell.cpp
   posix/self_path.cpp
+  wayland/sdbus_mutter.cpp
 )
-target_link_libraries(modset_linux PUBLIC modset_randr PkgConfig::MODSET_X11)
+target_link_libraries(modset_linux PUBLIC modset_randr modset_mutter PkgConfig::MODSET_X11
+                                          PkgConfig::MODSET_SDBUS)
 
 # The guardian that restores the layout when Modset dies: a program of its own name, beside Modset.
 add_executable(modset-guardian guardian/main.cpp)

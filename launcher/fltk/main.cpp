@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@
 #include "posix/posix_starter.h"
 #include "posix/self_path.h"
 #include "posix/xdg_shell.h"
+#include "wayland/mutter_display.h"
+#include "wayland/sdbus_mutter.h"
 #include "x11/xlib_randr_server.h"
 #include "x11/xrandr_display.h"
 
@@ -79,8 +83,16 @@ int main(int argc, char** argv) {
   // is ever reported as done there.
   const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
   const bool wayland = (waylandDisplay && *waylandDisplay) || randr.xwayland();
+  // GNOME's compositor offers its monitor configuration on the session bus; any other Wayland
+  // desktop is one Modset cannot switch.
+  const std::unique_ptr<SdBusMutter> mutterBus = wayland ? SdBusMutter::connect() : nullptr;
+  std::optional<MutterDisplay> mutterDisplay;
+  if (mutterBus) mutterDisplay.emplace(*mutterBus);
   FixedSizeDisplay fixedSize(xrandrDisplay);
-  DisplayDriver& displayDriver = wayland ? static_cast<DisplayDriver&>(fixedSize) : xrandrDisplay;
+  DisplayDriver& displayDriver = mutterDisplay ? static_cast<DisplayDriver&>(*mutterDisplay)
+                                 : wayland     ? static_cast<DisplayDriver&>(fixedSize)
+                                               : xrandrDisplay;
+  const bool switchable = mutterDisplay || !wayland;
   // Boxes and the dialog go to the middle of the primary monitor.
   setCentringArea([&randr] {
     RandrScreen screen;
@@ -91,7 +103,9 @@ int main(int argc, char** argv) {
     const ModeSize root = randr.rootSize();
     return ScreenArea{0, 0, root.width, root.height};
   });
-  GuardianProcess guardian(ownFolder + kGuardianProgramName, {"x11", DisplayString(display)});
+  GuardianProcess guardian(ownFolder + kGuardianProgramName,
+                           mutterDisplay ? std::vector<std::string>{"mutter"}
+                                         : std::vector<std::string>{"x11", DisplayString(display)});
   processes.onStarted([&guardian](pid_t pid) { guardian.programStarted(pid); });
   FltkMessageBoxes messages;
   XdgShell shell(processes, [](int fd, std::function<void()> ready) {
@@ -111,7 +125,7 @@ int main(int argc, char** argv) {
   window.icon(programIcon());
   FltkListBox listBox(*window.ListBox1);
   TMainForm MainForm(TMainFormServices{displayDriver, processes, listBox, messages, shell,
-                                       wayland ? nullptr : &guardian},
+                                       switchable ? &guardian : nullptr},
                      params);
 
   auto handler = [&](void (TMainForm::*method)()) {

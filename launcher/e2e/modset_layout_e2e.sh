@@ -93,7 +93,7 @@ start_waiting_run() {
   MODSET_PID=$!
   local n=0
   until [ -e "$E2E_TMP/ready" ]; do sleep 0.05; n=$((n + 1)); [ $n -lt 300 ] || fail "probe not ready"; done
-  PROBE_PID=$(pgrep -n -f "^$PROBE_BIN") || fail "no probe process"
+  PROBE_PID=$(pgrep -P "$MODSET_PID" -f "^$PROBE_BIN") || fail "no probe process"
 }
 
 wait_window() {

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# End-to-end cases of Modset on GNOME on Wayland: GNOME's compositor mutter nested in a private
+# Xvfb, on a private session bus, with one monitor of three modes (1280x1024, 1024x768, 800x600).
+# Modset finds mutter's display configuration on the bus; its X display is the Xvfb (this mutter
+# runs without Xwayland). The size is read from mutter itself (GetCurrentState).
+#   switch_and_restore     list numbers, a switch for the program, the configuration back
+#   guardian_after_kill    Modset killed with SIGKILL: the guardian restores once the program ends
+#   modset_mutter_e2e.sh <case>     with MODSET_BIN and PROBE_BIN set
+set -euo pipefail
+: "${MODSET_BIN:?}" "${PROBE_BIN:?}"
+case_name=$1
+fail() { echo "FAIL: $*" >&2; [ -f "${E2E_TMP:-}/modset.log" ] && cat "$E2E_TMP/modset.log" >&2; exit 1; }
+command -v mutter >/dev/null || fail "mutter is not installed (scripts/install-deps)"
+command -v dbus-run-session >/dev/null || fail "dbus-run-session is not installed"
+# A private session bus for the compositor and Modset.
+if [ -z "${MODSET_MUTTER_PRIVATE_BUS:-}" ]; then
+  MODSET_MUTTER_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+E2E_TMP=$(mktemp -d /tmp/modset-mutter.XXXXXX)
+chmod 700 "$E2E_TMP"
+XVFB_PID=""
+MUTTER_PID=""
+MODSET_PID=""
+PROBE_PID=""
+cleanup() {
+  for pid in "$MODSET_PID" "$PROBE_PID" "$MUTTER_PID" "$XVFB_PID"; do
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  done
+  for pid in "$MUTTER_PID" "$XVFB_PID"; do
+    if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
+  done
+  rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+
+# Polls (every 0.2 s, up to a minute: the machine may be loaded) until a command succeeds.
+poll() {
+  local what=$1 n=0
+  shift
+  until "$@"; do
+    sleep 0.2; n=$((n + 1)); [ $n -lt 300 ] || fail "timed out waiting for $what"
+  done
+}
+
+# The monitor's current mode as mutter tells it, "WxH".
+current_mode() {
+  gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+    --object-path /org/gnome/Mutter/DisplayConfig \
+    --method org.gnome.Mutter.DisplayConfig.GetCurrentState 2>/dev/null |
+    grep -oE "\('[0-9]+x[0-9]+@[^']*', [0-9]+, [0-9]+, [0-9.]+, [0-9.]+, \[[^]]*\], \{'is-current': <true>" |
+    grep -oE "^\('[0-9]+x[0-9]+" | tr -d "('" || true
+}
+mode_is() { [ "$(current_mode)" = "$1" ]; }
+ready_file() { [ -e "$E2E_TMP/ready" ]; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
+export XDG_RUNTIME_DIR="$E2E_TMP"
+unset WAYLAND_DISPLAY
+exec 9>"$E2E_TMP/displayfd"
+Xvfb -screen 0 1600x1200x24 -nolisten tcp -displayfd 9 >"$E2E_TMP/xvfb.log" 2>&1 &
+XVFB_PID=$!
+exec 9>&-
+displayfd_written() { [ -s "$E2E_TMP/displayfd" ]; }
+poll "Xvfb" displayfd_written
+export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd" | tr -d '[:space:]')"
+wayland_name="modset-e2e-$$"
+MUTTER_DEBUG_DUMMY_MODE_SPECS="1280x1024:1024x768:800x600" \
+  mutter --nested --wayland --wayland-display "$wayland_name" >"$E2E_TMP/mutter.log" 2>&1 &
+MUTTER_PID=$!
+mutter_answers() { kill -0 "$MUTTER_PID" 2>/dev/null || fail "mutter ended: $(tail -5 "$E2E_TMP/mutter.log")"; mode_is 1280x1024; }
+poll "mutter's display configuration" mutter_answers
+export WAYLAND_DISPLAY="$wayland_name"
+
+# Starts Modset with a waiting probe; returns once the probe runs.
+start_waiting_run() {
+  rm -f "$E2E_TMP/ready"
+  PROBE_MODE=wait PROBE_READY="$E2E_TMP/ready" PROBE_OUT="$E2E_TMP/probe.out" \
+    "$MODSET_BIN" "$@" "$PROBE_BIN" >"$E2E_TMP/modset.log" 2>&1 &
+  MODSET_PID=$!
+  poll "the probe" ready_file
+  PROBE_PID=$(pgrep -P "$MODSET_PID" -f "^$PROBE_BIN") || fail "no probe process"
+}
+
+case "$case_name" in
+  switch_and_restore)
+    # The dialog's list, in mutter's order, is 800 x 600, 1024 x 768, 1280 x 1024: list numbers
+    # read the same table.
+    for entry in "1 800x600" "2 1024x768" "3 1280x1024"; do
+      set -- $entry
+      start_waiting_run "MODSET=$1"
+      expect_eq "size while the program runs (line $1)" "$(current_mode)" "$2"
+      kill -TERM "$PROBE_PID"
+      status=0; wait "$MODSET_PID" || status=$?
+      MODSET_PID=""
+      expect_eq "Modset status" "$status" 143
+      poll "the configuration back after line $1" mode_is 1280x1024
+    done
+    # A size, as the issue's example.
+    start_waiting_run MODSET=800x600
+    expect_eq "size while the program runs" "$(current_mode)" 800x600
+    kill -TERM "$PROBE_PID"
+    wait "$MODSET_PID" || true
+    MODSET_PID=""
+    expect_eq "size after" "$(current_mode)" 1280x1024
+    # The dialog opens (on the Xvfb) without a complaint.
+    "$MODSET_BIN" >"$E2E_TMP/modset.log" 2>&1 &
+    MODSET_PID=$!
+    dialog_shown() { xdotool search --name "^Modset - Set Resolution\$" >/dev/null 2>&1; }
+    poll "the dialog" dialog_shown
+    expect_eq "Modset's messages" "$(cat "$E2E_TMP/modset.log")" ""
+    ;;
+  guardian_after_kill)
+    start_waiting_run MODSET=800x600
+    expect_eq "size while the program runs" "$(current_mode)" 800x600
+    guardian_pid=$(pgrep -P "$MODSET_PID" -x modset-guardian) || fail "no modset-guardian running"
+    kill -KILL "$MODSET_PID"
+    wait "$MODSET_PID" 2>/dev/null || true
+    MODSET_PID=""
+    # Nothing comes back while the program still runs...
+    sleep 1
+    expect_eq "while the program runs" "$(current_mode)" 800x600
+    # ...and the configuration is back once it has ended.
+    kill -TERM "$PROBE_PID"
+    poll "the probe's end" gone "$PROBE_PID"
+    PROBE_PID=""
+    poll "the configuration back" mode_is 1280x1024
+    poll "the guardian's end" gone "$guardian_pid"
+    ;;
+  *)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"

@@ -340,6 +340,58 @@ TEST(PosixProcessStarter, StoppedProgramIsWaitedForWithoutTerminalForeground) {
   EXPECT_EQ(runAsChild(true, launch), 7) << "in a terminal's background";
 }
 
+TEST(PosixProcessStarter, BroughtToTheForegroundWhileItsProgramIsStoppedContinuesItThere) {
+  // The launcher runs in a terminal's background; its program stops. Then the shell brings the
+  // launcher to the foreground (fg: the terminal to its group, then SIGCONT): the program must go
+  // on with the terminal's foreground. It exits 7 when it has the foreground, 8 otherwise.
+  TempDir dir;
+  const std::string started = dir.path + "/started";
+  int master = -1;
+  const pid_t leader = forkpty(&master, nullptr, nullptr, nullptr);
+  if (leader == 0) {
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      PosixProcessStarter starter("");
+      starter.onStarted([&started](pid_t pid) {
+        std::ofstream(started + ".tmp") << pid << "\n";
+        rename((started + ".tmp").c_str(), started.c_str());
+      });
+      _exit(starter
+                .startAndWait({"sh", "-c",
+                               "kill -STOP $$; s=$(cat /proc/$$/stat);"
+                               " set -- $s; [ \"$5\" = \"$8\" ] && exit 7; exit 8"})
+                .exitStatus);
+    }
+    setpgid(job, job);
+    for (int n = 0; n < 400 && access(started.c_str(), F_OK) != 0; ++n) usleep(50000);
+    const std::string program = readFile(started);
+    const std::string stat = "/proc/" + program.substr(0, program.size() - 1) + "/stat";
+    auto stopped = [&stat] { return readFile(stat).find(") T ") != std::string::npos; };
+    for (int n = 0; n < 400 && !stopped(); ++n) usleep(50000);
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED | WNOHANG) == job) {
+      kill(-job, SIGKILL);
+      _exit(99);  // the launcher stopped (or ended) although it was in the background
+    }
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(0, job);
+    kill(-job, SIGCONT);
+    waitpid(job, &status, 0);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 98);
+  }
+  int status = 0;
+  int n = 0;
+  while (waitpid(leader, &status, WNOHANG) == 0 && n++ < 600) usleep(50000);
+  if (n >= 600) {
+    kill(leader, SIGKILL);
+    waitpid(leader, &status, 0);
+  }
+  close(master);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+}
+
 TEST(PosixProcessStarter, InterruptPassedOnToTheProgramEndsTheLauncherByItAfterwards) {
   // Without a terminal, so that only what the launcher itself gets counts.
   const int failures = runAsChild(false, [] {

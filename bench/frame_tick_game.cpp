@@ -1,25 +1,11 @@
 #include "frame_tick_game.h"
 
-#include "headless/headless_host.h"
-#include "jpeg/jpeg_reader.h"
+#include "headless/null_host.h"
 #include "sdl/program_folder.h"
 #include "session/game_driver.h"
 
-namespace {
-
-class BenchHost : public HeadlessHost {
- public:
-  dx::Picture loadJpeg(const std::string& fileName) override { return dx::loadJpeg(fileName); }
-  void presentFrame(const dx::Surface&) override { now += kFrameMs; }
-  void trace(const std::string&) override {}
-  bool wantsPixels() const override { return compose; }
-  bool compose = true;
-};
-
-}  // namespace
-
 struct FrameTickGame::Parts {
-  BenchHost host;
+  NullHost host;
   ui::TApplication app{host};
   TForm1 form{app};
   GameDriver driver{app, form};
@@ -27,7 +13,11 @@ struct FrameTickGame::Parts {
 
 FrameTickGame::FrameTickGame(bool compose) : parts_(std::make_unique<Parts>()) {
   Parts& p = *parts_;
-  p.host.compose = compose;
+  // The real pictures; the trace and the presented frames are not kept.
+  p.host.realPictures = true;
+  p.host.keepTrace = false;
+  p.host.keepFrames = false;
+  p.host.composeFrames = compose;
   p.host.programFolder = programFolder();
   p.host.inputAnswers.push_back("krab");
   if (!p.driver.start()) {

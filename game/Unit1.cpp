@@ -28,6 +28,8 @@ TForm1::TForm1(ui::TApplication& application)
       koniec("koniec"),
       DXDraw1("DXDraw1"),
       Memo1("Memo1"),
+      DXImageList1([&application](const std::string& f) { return application.host().readFile(f); }),
+      DXImageList2([&application](const std::string& f) { return application.host().readFile(f); }),
       DXTimer1("DXTimer1"),
       DXTimer2("DXTimer2"),
       Timer1("Timer1", 1000, application.clock),

@@ -1,24 +1,29 @@
 #pragma once
-// What the game needs from the platform it runs on. Each front end (the SDL2 program, the
-// headless test host) implements this one interface; the game's code reads no clock, input
-// device or file system path of its own.
+// What the game needs from the platform it runs on. Each front end (the SDL2 and Win32 programs,
+// the null host of the runs without a window) implements this one interface; the game's code
+// reads no clock, input device or file of its own. Text is measured and drawn by the painters,
+// which own the fonts.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dx/picture.h"
 #include "dx/surface.h"
 #include "ui/control.h"
-#include "ui/text_measurer.h"
 
-class Host : public ui::TextMeasurer {
+class Host {
  public:
+  virtual ~Host() = default;
   // Milliseconds on a monotonic clock.
   virtual std::int64_t nowMs() = 0;
   // Shows the playfield surface (when the playfield control is visible) and returns after the
   // display's vertical blank.
   virtual void presentFrame(const dx::Surface& surface) = 0;
-  // Decodes a JPEG picture; throws dx::EFOpenError / dx::EInvalidImage.
-  virtual dx::Picture loadJpeg(const std::string& fileName) = 0;
+  // The bytes of a file, named as the program gives it (relative to the current directory);
+  // throws dx::EFOpenError ("Cannot open file <name>") when it cannot be opened or read.
+  virtual std::vector<std::uint8_t> readFile(const std::string& fileName) = 0;
+  // A JPEG picture: decodes the bytes readFile gives; throws dx::EFOpenError / dx::EInvalidImage.
+  virtual dx::Picture loadJpeg(const std::string& fileName);
   // The pointer's position in window (= playfield) coordinates.
   virtual ui::TPoint cursorPos() = 0;
   // Ends the program after the current handler.

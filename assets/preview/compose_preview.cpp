@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "dx/file_bytes.h"
 #include "dx/image_list.h"
 #include "dx/sprite_engine.h"
 #include "png_out.h"
@@ -28,8 +29,8 @@ const Placed kStreetSlots[] = {
 };
 
 int run(const std::string& imagesDir, const std::string& out, const std::string& scene) {
-  dx::TDXImageList sprites;
-  dx::TDXImageList back;
+  dx::TDXImageList sprites(dx::readFileBytes);
+  dx::TDXImageList back(dx::readFileBytes);
   sprites.loadFromFile(imagesDir + "/postavy.dxg");
   back.loadFromFile(imagesDir + "/back.dxg");
 

@@ -3,38 +3,20 @@
 #include <algorithm>
 #include <memory>
 
-#include "../headless/headless_host.h"
-#include "../jpeg/jpeg_reader.h"
+#include "../headless/null_host.h"
 #include "../session/game_driver.h"
 #include "../session/recording_host.h"
-
-namespace {
-
-// The headless host with the real picture files, the trace written out rather than kept, and
-// no frames composed.
-class AutoplayHost : public HeadlessHost {
- public:
-  explicit AutoplayHost(std::FILE* out) : out_(out) {}
-  dx::Picture loadJpeg(const std::string& fileName) override { return dx::loadJpeg(fileName); }
-  void trace(const std::string& line) override {
-    if (out_) std::fprintf(out_, "%s\n", line.c_str());
-  }
-  bool wantsPixels() const override { return false; }
-  void presentFrame(const dx::Surface&) override {
-    ++presents;
-    now = (now / kFrameMs + 1) * kFrameMs;
-  }
-
- private:
-  std::FILE* out_;
-};
-
-}  // namespace
 
 HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
                                            const AutoplayOptions& options, std::uint32_t gameSeed,
                                            long maxTicks, std::FILE* traceOut, Recorder* recorder) {
-  AutoplayHost host(traceOut);
+  // The real picture files, the trace written out rather than kept, and no frames composed.
+  NullHost host;
+  host.realPictures = true;
+  host.traceOut = traceOut;
+  host.keepTrace = false;
+  host.composeFrames = false;
+  host.keepFrames = false;
   host.programFolder = programFolder;
   host.seed = gameSeed;
   std::unique_ptr<RecordingHost> recording;
@@ -77,7 +59,7 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
       std::int64_t before = host.now;
       driver.idle();
       ++result.ticks;
-      if (host.now == before) host.now += HeadlessHost::kFrameMs;
+      if (host.now == before) host.now += NullHost::kFrameMs;
       continue;
     }
     // Nothing to draw: on to the next timer, looking at the screen every 10 ms.

@@ -6,7 +6,8 @@
 namespace dx {
 
 void TDXImageList::loadFromFile(const std::string& fileName) {
-  std::vector<Picture> loaded = readDxgFile(fileName);
+  const std::vector<std::uint8_t> bytes = reader_(fileName);
+  std::vector<Picture> loaded = readDxg(bytes.data(), bytes.size(), fileName);
   std::vector<std::unique_ptr<Picture>> pictures;
   pictures.reserve(loaded.size());
   for (Picture& picture : loaded) pictures.push_back(std::make_unique<Picture>(std::move(picture)));

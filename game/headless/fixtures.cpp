@@ -29,7 +29,7 @@ void writeFixtureCollections(const std::string& folder, const std::vector<std::s
   }
 }
 
-void addFixtureScreens(HeadlessHost& host) {
+void addFixtureScreens(NullHost& host) {
   host.jpegs["images/korvalis.jpg"] = solidPicture("korvalis", 302, 437, dx::rgb(200, 30, 30));
   host.jpegs["images/menu.jpg"] = solidPicture("menu", 800, 600, dx::rgb(30, 200, 30));
   host.jpegs["images/cinema.jpg"] = solidPicture("cinema", 800, 600, dx::rgb(30, 30, 200));

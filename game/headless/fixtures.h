@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../dx/testing/make_picture.h"
-#include "headless_host.h"
+#include "null_host.h"
 
 // Every picture name the game looks up in images/postavy.dxg.
 const std::vector<std::string>& fixtureFigureNames();
@@ -18,4 +18,4 @@ void writeFixtureCollections(const std::string& folder, const std::vector<std::s
 using dx::testing::solidPicture;
 
 // Gives the host the splash (302 x 437), the menu and the cinema picture (800 x 600 each).
-void addFixtureScreens(HeadlessHost& host);
+void addFixtureScreens(NullHost& host);

@@ -19,7 +19,7 @@ void HeadlessGame::advance(std::int64_t ms) {
       std::int64_t before = host.now;
       driver.idle();
       // A tick that presented nothing still takes a frame's time.
-      if (host.now == before) host.now += HeadlessHost::kFrameMs;
+      if (host.now == before) host.now += NullHost::kFrameMs;
       if (host.now >= end) break;
       continue;
     }
@@ -40,7 +40,7 @@ int HeadlessGame::ticks(int n) {
     if (!driver.idleWanted()) break;
     std::int64_t before = host.now;
     driver.idle();
-    if (host.now == before) host.now += HeadlessHost::kFrameMs;
+    if (host.now == before) host.now += NullHost::kFrameMs;
     ++done;
   }
   return done;

@@ -5,7 +5,7 @@
 
 #include "../Unit1.h"
 #include "../session/game_driver.h"
-#include "headless_host.h"
+#include "null_host.h"
 
 class HeadlessGame {
  public:
@@ -29,7 +29,7 @@ class HeadlessGame {
   void key(char c);
   void activate();
 
-  HeadlessHost host;
+  NullHost host;
   ui::TApplication app;
   TForm1 form;
   GameDriver driver;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/memo_layout.h"
+#include "ui/control_painter.h"
 
 namespace {
 
@@ -34,35 +34,40 @@ void Painter::uploadPlayfield(const dx::Surface& surface) {
 }
 
 void Painter::paint(const ui::TForm* form, const MessageBoxView* box) {
-  const ui::TColor background = form ? form->Color : ui::clBlack;
-  setColor(renderer_, background);
-  SDL_RenderClear(renderer_);
-  if (form) {
-    for (const ui::TControl* c : form->Controls()) {
-      if (!c->Visible) continue;
-      if (auto* image = dynamic_cast<const ui::TImage*>(c)) drawImage(*image);
-      if (auto* label = dynamic_cast<const ui::TLabel*>(c)) drawLabel(*label, background);
-      if (auto* memo = dynamic_cast<const ui::TMemo*>(c)) drawMemo(*memo);
-      if (auto* draw = dynamic_cast<const dx::TDXDraw*>(c)) drawPlayfield(*draw);
-    }
-  }
+  ui::paintControls(form, *this);
   if (box) drawMessageBox(*box);
 }
 
-void Painter::drawImage(const ui::TImage& image) {
-  std::shared_ptr<const dx::Picture> shared = image.SharedPicture();
-  const dx::Picture* picture = shared.get();
-  if (!picture || picture->width <= 0) return;
-  if (shared != imagePicture_) {
+int Painter::textWidth(const std::string& text, const ui::TFont& font) {
+  return fonts_.textWidth(text, font);
+}
+
+int Painter::lineHeight(const ui::TFont& font) {
+  return fonts_.lineHeight(font);
+}
+
+void Painter::clear(ui::TColor color) {
+  setColor(renderer_, color);
+  SDL_RenderClear(renderer_);
+}
+
+void Painter::fillRect(int left, int top, int width, int height, ui::TColor color) {
+  SDL_Rect box{left, top, width, height};
+  setColor(renderer_, color);
+  SDL_RenderFillRect(renderer_, &box);
+}
+
+void Painter::drawPicture(const std::shared_ptr<const dx::Picture>& picture, int left, int top) {
+  if (picture != imagePicture_) {
     if (imageTexture_) SDL_DestroyTexture(imageTexture_);
     imageTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       picture->width, picture->height);
     if (imageTexture_) {
       SDL_UpdateTexture(imageTexture_, nullptr, picture->pixels.data(), picture->width * 4);
     }
-    imagePicture_ = std::move(shared);
+    imagePicture_ = picture;
   }
-  SDL_Rect dst{image.Left, image.Top, picture->width, picture->height};
+  SDL_Rect dst{left, top, picture->width, picture->height};
   if (imageTexture_) SDL_RenderCopy(renderer_, imageTexture_, nullptr, &dst);
 }
 
@@ -75,30 +80,18 @@ void Painter::drawText(const std::string& text, const ui::TFont& font, int x, in
   }
 }
 
-void Painter::drawLabel(const ui::TLabel& label, ui::TColor background) {
-  SDL_Rect box{label.Left, label.Top, label.Width, label.Height};
-  if (!label.Transparent) {
-    setColor(renderer_, background);
-    SDL_RenderFillRect(renderer_, &box);
-  }
-  drawText(label.Caption, label.Font, label.Left, label.Top);
-}
-
-void Painter::drawMemo(const ui::TMemo& memo) {
-  SDL_Rect box{memo.Left, memo.Top, memo.Width, memo.Height};
-  setColor(renderer_, memo.Color);
-  SDL_RenderFillRect(renderer_, &box);
-  ui::MemoLayout layout = ui::layoutMemo(memo.Text(), memo.Width, memo.Font, measurer_);
-  SDL_RenderSetClipRect(renderer_, &box);
-  for (const ui::MemoRow& row : layout.rows) {
-    drawText(row.text, memo.Font, memo.Left + row.x, memo.Top + row.y);
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void Painter::drawPlayfield(const dx::TDXDraw& draw) {
-  SDL_Rect dst{draw.Left, draw.Top, dx::kPlayfieldWidth, dx::kPlayfieldHeight};
+void Painter::drawPlayfield(int left, int top) {
+  SDL_Rect dst{left, top, dx::kPlayfieldWidth, dx::kPlayfieldHeight};
   if (playfield_) SDL_RenderCopy(renderer_, playfield_, nullptr, &dst);
+}
+
+void Painter::clip(int left, int top, int width, int height) {
+  SDL_Rect box{left, top, width, height};
+  SDL_RenderSetClipRect(renderer_, &box);
+}
+
+void Painter::unclip() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 namespace {

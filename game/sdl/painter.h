@@ -1,6 +1,6 @@
 #pragma once
-// Draws the game's window with SDL2: the black form, its visible controls from bottom to top
-// (pictures, labels, the memo, the playfield surface) and an open message box on top.
+// Draws the game's window with SDL2: the controls as the control painter lays them out, over a
+// canvas made of the renderer and the font cache, and an open message box on top.
 #include <SDL.h>
 
 #include <memory>
@@ -9,11 +9,8 @@
 #include "dx/surface.h"
 #include "dx/tdxdraw.h"
 #include "font_cache.h"
+#include "ui/canvas.h"
 #include "ui/form.h"
-#include "ui/text_measurer.h"
-#include "ui/timage.h"
-#include "ui/tlabel.h"
-#include "ui/tmemo.h"
 
 // What a modal box shows: a message with OK, or (input) a prompt, an edit field with its text
 // and a caret, OK and Cancel.
@@ -25,11 +22,11 @@ struct MessageBoxView {
   std::string entry;
 };
 
-class Painter {
+class Painter : private ui::Canvas {
  public:
-  Painter(SDL_Window* window, SDL_Renderer* renderer, FontCache& fonts, ui::TextMeasurer& measurer)
-      : window_(window), renderer_(renderer), fonts_(fonts), measurer_(measurer) {}
-  ~Painter();
+  Painter(SDL_Window* window, SDL_Renderer* renderer, FontCache& fonts)
+      : window_(window), renderer_(renderer), fonts_(fonts) {}
+  ~Painter() override;
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -44,11 +41,17 @@ class Painter {
   SDL_Rect cancelButton() const { return cancelButton_; }
 
  private:
-  void drawText(const std::string& text, const ui::TFont& font, int x, int y);
-  void drawImage(const ui::TImage& image);
-  void drawLabel(const ui::TLabel& label, ui::TColor background);
-  void drawMemo(const ui::TMemo& memo);
-  void drawPlayfield(const dx::TDXDraw& draw);
+  // ui::Canvas.
+  int textWidth(const std::string& text, const ui::TFont& font) override;
+  int lineHeight(const ui::TFont& font) override;
+  void clear(ui::TColor color) override;
+  void fillRect(int left, int top, int width, int height, ui::TColor color) override;
+  void drawText(const std::string& text, const ui::TFont& font, int x, int y) override;
+  void drawPicture(const std::shared_ptr<const dx::Picture>& picture, int left, int top) override;
+  void drawPlayfield(int left, int top) override;
+  void clip(int left, int top, int width, int height) override;
+  void unclip() override;
+
   void drawMessageBox(const MessageBoxView& box);
   void drawInputBox(const MessageBoxView& box);
   // A dialog frame with its title bar, centred on the layout; returns the frame.
@@ -58,7 +61,6 @@ class Painter {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   FontCache& fonts_;
-  ui::TextMeasurer& measurer_;
   SDL_Texture* playfield_ = nullptr;
   SDL_Texture* imageTexture_ = nullptr;
   // The picture imageTexture_ was made from, held so that no new picture can reuse its address.

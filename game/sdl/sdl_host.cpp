@@ -7,10 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "jpeg/jpeg_reader.h"
+#include "dx/file_bytes.h"
 #include "program_folder.h"
 #include "renderer_choice.h"
-#include "ui/memo_layout.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ bool SdlHost::open() {
     std::fprintf(stderr, "cinegard: cannot draw in the window: %s\n", SDL_GetError());
     return false;
   }
-  painter_ = std::make_unique<Painter>(window_, renderer_, fonts_, *this);
+  painter_ = std::make_unique<Painter>(window_, renderer_, fonts_);
   if (!painter_->createPlayfield()) {
     std::fprintf(stderr, "cinegard: cannot create the playfield: %s\n", SDL_GetError());
     return false;
@@ -416,8 +415,8 @@ std::string SdlHost::inputBox(const std::string& caption, const std::string& pro
   return box.accepted ? box.entry : defaultText;
 }
 
-dx::Picture SdlHost::loadJpeg(const std::string& fileName) {
-  return dx::loadJpeg(fileName);
+std::vector<std::uint8_t> SdlHost::readFile(const std::string& fileName) {
+  return dx::readFileBytes(fileName);
 }
 
 ui::TPoint SdlHost::cursorPos() {
@@ -451,14 +450,6 @@ void SdlHost::trace(const std::string& line) {
   if (!traceFile_) return;
   std::fprintf(traceFile_, "%s\n", line.c_str());
   std::fflush(traceFile_);
-}
-
-int SdlHost::textWidth(const std::string& text, const ui::TFont& font) {
-  return fonts_.textWidth(text, font);
-}
-
-int SdlHost::lineHeight(const ui::TFont& font) {
-  return fonts_.lineHeight(font);
 }
 
 void SdlHost::updateCursor() {

@@ -51,7 +51,7 @@ class SdlHost : public Host {
   // Host.
   std::int64_t nowMs() override;
   void presentFrame(const dx::Surface& surface) override;
-  dx::Picture loadJpeg(const std::string& fileName) override;
+  std::vector<std::uint8_t> readFile(const std::string& fileName) override;
   ui::TPoint cursorPos() override;
   void closeProgram() override { closing_ = true; }
   void showMessage(const std::string& caption, const std::string& text) override;
@@ -60,8 +60,6 @@ class SdlHost : public Host {
   std::uint32_t randomSeed() override;
   void changeToProgramFolder() override;
   void trace(const std::string& line) override;
-  int textWidth(const std::string& text, const ui::TFont& font) override;
-  int lineHeight(const ui::TFont& font) override;
 
  private:
   std::int64_t nowUs() const;

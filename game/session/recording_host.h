@@ -10,6 +10,9 @@ class RecordingHost : public Host {
 
   std::int64_t nowMs() override;
   void presentFrame(const dx::Surface& surface) override { inner_.presentFrame(surface); }
+  std::vector<std::uint8_t> readFile(const std::string& fileName) override {
+    return inner_.readFile(fileName);
+  }
   dx::Picture loadJpeg(const std::string& fileName) override { return inner_.loadJpeg(fileName); }
   ui::TPoint cursorPos() override;
   void closeProgram() override { inner_.closeProgram(); }
@@ -21,10 +24,6 @@ class RecordingHost : public Host {
   std::uint32_t randomSeed() override;
   void changeToProgramFolder() override { inner_.changeToProgramFolder(); }
   void trace(const std::string& line) override { inner_.trace(line); }
-  int textWidth(const std::string& text, const ui::TFont& font) override {
-    return inner_.textWidth(text, font);
-  }
-  int lineHeight(const ui::TFont& font) override { return inner_.lineHeight(font); }
 
  private:
   Host& inner_;

@@ -3,14 +3,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <system_error>
 #include <vector>
 
-#include "../jpeg/jpeg_reader.h"
+#include "../headless/null_host.h"
 #include "game_driver.h"
 #include "recorder.h"
 
@@ -24,42 +22,28 @@ struct ReplayError {
 
 class Replayer;
 
-class ReplayHost : public Host {
+// The null host with the real picture files, the trace written out and no frames composed; the
+// values the game asks for come from the recording.
+class ReplayHost : public NullHost {
  public:
-  ReplayHost(Replayer& replayer, std::string programFolder, std::FILE* traceOut)
-      : replayer_(replayer), programFolder_(std::move(programFolder)), traceOut_(traceOut) {}
+  ReplayHost(Replayer& replayer, std::string folder, std::FILE* out) : replayer_(replayer) {
+    programFolder = std::move(folder);
+    traceOut = out;
+    keepTrace = false;
+    realPictures = true;
+    composeFrames = false;
+    keepFrames = false;
+  }
 
   std::int64_t nowMs() override;
-  // Headless: nothing is shown, so the frame is not composed either.
-  void presentFrame(const dx::Surface&) override {}
-  bool wantsPixels() const override { return false; }
-  dx::Picture loadJpeg(const std::string& fileName) override { return dx::loadJpeg(fileName); }
   ui::TPoint cursorPos() override;
-  void closeProgram() override {}
   void showMessage(const std::string& caption, const std::string& text) override;
   std::string inputBox(const std::string& caption, const std::string& prompt,
                        const std::string& defaultText) override;
   std::uint32_t randomSeed() override;
-  void changeToProgramFolder() override {
-    std::error_code ignored;
-    if (!programFolder_.empty()) std::filesystem::current_path(programFolder_, ignored);
-  }
-  void trace(const std::string& line) override {
-    if (traceOut_) {
-      std::fprintf(traceOut_, "%s\n", line.c_str());
-      std::fflush(traceOut_);
-    }
-  }
-  // Text is never drawn here; any width will do.
-  int textWidth(const std::string& text, const ui::TFont& font) override {
-    return static_cast<int>(text.size()) * (font.Height / 2);
-  }
-  int lineHeight(const ui::TFont& font) override { return font.Height + 3; }
 
  private:
   Replayer& replayer_;
-  std::string programFolder_;
-  std::FILE* traceOut_;
 };
 
 class Replayer {

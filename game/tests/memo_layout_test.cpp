@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixed_font.h"
 #include "game_fixture.h"
 #include "ui/tmemo.h"
 
@@ -73,14 +74,15 @@ TEST_F(MemoTextTest, EveryScreenTextLandsOnItsLines) {
     EXPECT_EQ(form().Memo1.Text().find('\r', 0) == std::string::npos, false);
 
     // Wrapped rows stay within the memo's width, are centred, and all fit its height.
+    FixedFont font;
     ui::MemoLayout layout =
-        ui::layoutMemo(form().Memo1.Text(), form().Memo1.Width, form().Memo1.Font, game->host);
-    const int lineHeight = game->host.lineHeight(form().Memo1.Font);
+        ui::layoutMemo(form().Memo1.Text(), form().Memo1.Width, form().Memo1.Font, font);
+    const int lineHeight = font.lineHeight(form().Memo1.Font);
     EXPECT_LE(static_cast<int>(layout.rows.size()) * lineHeight, form().Memo1.Height);
     int paragraphRows = 0;
     for (const ui::MemoRow& row : layout.rows) {
       std::string trimmed = row.text.substr(0, row.text.find_last_not_of(' ') + 1);
-      int w = game->host.textWidth(trimmed, form().Memo1.Font);
+      int w = font.textWidth(trimmed, form().Memo1.Font);
       EXPECT_LE(w, 689) << row.text;
       EXPECT_EQ(row.x, (689 - w) / 2) << row.text;
       if (c.lines[row.line - 1].size() > 100) ++paragraphRows;
@@ -97,7 +99,7 @@ TEST_F(MemoTextTest, ShowMemoTextReplacesThePreviousText) {
 }
 
 TEST(MemoLayout, WrapsAtWordBoundariesAndCentresEveryRow) {
-  HeadlessHost measurer;  // 11 pixels a character at 20 pixels
+  FixedFont measurer;  // 11 pixels a character at 20 pixels
   ui::TFont font;
   // 10 characters per 110-pixel row.
   auto rows = ui::wrapLine("aaa bbb ccc dddd eeeee", 110, font, measurer);

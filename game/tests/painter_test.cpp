@@ -35,7 +35,7 @@ class SoftwareScreen {
 TEST(Painter, ShowsEveryNewPictureOfImage1) {
   SoftwareScreen screen;
   ASSERT_NE(screen.renderer(), nullptr) << SDL_GetError();
-  HeadlessHost host;
+  NullHost host;
   ui::TApplication app(host);
   TForm1 form(app);
   const dx::Pixel colours[] = {dx::rgb(200, 0, 0), dx::rgb(0, 200, 0), dx::rgb(0, 0, 200),
@@ -44,7 +44,7 @@ TEST(Painter, ShowsEveryNewPictureOfImage1) {
     host.jpegs["p" + std::to_string(i)] = solidPicture("p", 40, 30, colours[i]);
   }
   FontCache fonts;
-  Painter painter(nullptr, screen.renderer(), fonts, host);
+  Painter painter(nullptr, screen.renderer(), fonts);
   // Pictures are freed as the next one is loaded, so a new one may take a freed one's address.
   form.Image1.LoadFromFile("p0");
   painter.paint(&form, nullptr);

@@ -24,10 +24,10 @@ namespace fs = std::filesystem;
 
 // The headless host, with a message box that lets a timer pass before it is closed, as a player
 // who reads it for a moment.
-class BoxHost : public HeadlessHost {
+class BoxHost : public NullHost {
  public:
   void showMessage(const std::string& caption, const std::string& text) override {
-    HeadlessHost::showMessage(caption, text);
+    NullHost::showMessage(caption, text);
     now += 50;
     driver->timers();
     driver->closeBox();

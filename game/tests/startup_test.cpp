@@ -1,4 +1,5 @@
 // Start-up: the window's first screen, the sprite world in creation order, and start-up errors.
+#include "dx/file_bytes.h"
 #include "game_fixture.h"
 
 using StartupTest = GameTest;
@@ -151,6 +152,27 @@ TEST_F(StartupTest, MissingCollectionFileNamesTheRelativePath) {
   EXPECT_FALSE(second.start());
   ASSERT_EQ(second.host.messages.size(), 1u);
   EXPECT_EQ(second.host.messages[0].second, "Cannot open file images/postavy.dxg");
+}
+
+// The collections are read through the host: bytes it holds are used without any file on disk,
+// and a damaged one is reported under the name the game gave.
+TEST_F(StartupTest, CollectionsAreTheBytesTheHostGives) {
+  writeFixtureCollections(folder_.string());
+  for (const char* name : {"images/postavy.dxg", "images/back.dxg"}) {
+    game->host.files[name] = dx::readFileBytes((folder_ / name).string());
+  }
+  std::filesystem::remove_all(folder_ / "images");
+  EXPECT_TRUE(game->start());
+  EXPECT_TRUE(game->host.messages.empty());
+  EXPECT_EQ(form().DXImageList1.count(), fixtureFigureNames().size());
+
+  TearDown();
+  SetUp();
+  writeFixtureCollections(folder_.string());
+  game->host.files["images/back.dxg"] = {'C', 'D', 'X', 'G', 1, 0};
+  EXPECT_FALSE(game->start());
+  ASSERT_EQ(game->host.messages.size(), 1u);
+  EXPECT_EQ(game->host.messages[0].second, "images/back.dxg: truncated header");
 }
 
 // All special sprites and two slots at one spot: taking away the top one at a time shows the

@@ -3,11 +3,11 @@
 
 #include <stdexcept>
 
-#include "headless/headless_host.h"
+#include "headless/null_host.h"
 #include "ui/application.h"
 
 TEST(Timers, FireWhenDueEachAtMostOncePerPass) {
-  HeadlessHost host;
+  NullHost host;
   ui::TApplication app(host);
   app.UpdateClock();
   ui::TTimer fast("fast", 10, app.clock);
@@ -34,13 +34,13 @@ TEST(Timers, FireWhenDueEachAtMostOncePerPass) {
 }
 
 TEST(Timers, IntervalCountsFromTheMomentTheTimerIsEnabled) {
-  HeadlessHost host;
+  NullHost host;
   ui::TApplication app(host);
   app.UpdateClock();
   ui::TTimer timer("timer", 100, app.clock);
   app.AddTimer(&timer);
   // A handler of this pass drew a frame, which took the display's refresh, then enabled it.
-  host.now += HeadlessHost::kFrameMs;
+  host.now += NullHost::kFrameMs;
   timer.SetEnabled(true);
   EXPECT_EQ(timer.Due(), host.now + 100);
   host.now += 99;
@@ -52,7 +52,7 @@ TEST(Timers, IntervalCountsFromTheMomentTheTimerIsEnabled) {
 }
 
 TEST(Timers, ErrorInAHandlerIsShownAndTheLoopGoesOn) {
-  HeadlessHost host;
+  NullHost host;
   ui::TApplication app(host);
   ui::TTimer failing("failing", 10, app.clock);
   ui::TTimer other("other", 10, app.clock);
@@ -78,7 +78,7 @@ TEST(Timers, ErrorInAHandlerIsShownAndTheLoopGoesOn) {
 }
 
 TEST(Timers, IdleTimerTicksOnEveryIdlePassWhileEnabled) {
-  HeadlessHost host;
+  NullHost host;
   ui::TApplication app(host);
   dx::TDXTimer frame("frame");
   frame.Interval = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Measures text in a font, for laying out lines; the front end answers with its real font.
+// Measures text in a font, for laying out lines; a front end answers with its real font.
 #include <string>
 
 #include "control.h"

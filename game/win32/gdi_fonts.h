@@ -8,12 +8,12 @@
 #include <string>
 #include <tuple>
 
-#include "ui/text_measurer.h"
+#include "ui/control.h"
 
-class GdiFonts : public ui::TextMeasurer {
+class GdiFonts {
  public:
   GdiFonts();
-  ~GdiFonts() override;
+  ~GdiFonts();
   GdiFonts(const GdiFonts&) = delete;
   GdiFonts& operator=(const GdiFonts&) = delete;
 
@@ -21,8 +21,8 @@ class GdiFonts : public ui::TextMeasurer {
   // Draws one line with its top-left corner at (x, y), in the font's colour, no background.
   void draw(HDC dc, const std::string& text, const ui::TFont& f, int x, int y);
 
-  int textWidth(const std::string& text, const ui::TFont& font) override;
-  int lineHeight(const ui::TFont& font) override;
+  int textWidth(const std::string& text, const ui::TFont& font);
+  int lineHeight(const ui::TFont& font);
 
  private:
   HDC measureDc_;

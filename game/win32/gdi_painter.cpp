@@ -1,22 +1,11 @@
 #include "gdi_painter.h"
 
-#include "dx/tdxdraw.h"
-#include "ui/memo_layout.h"
-#include "ui/timage.h"
-#include "ui/tlabel.h"
-#include "ui/tmemo.h"
+#include "ui/control_painter.h"
 
 namespace {
 
 COLORREF colorRef(ui::TColor c) {
   return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-
-void fillRect(HDC dc, int left, int top, int width, int height, ui::TColor color) {
-  RECT r{left, top, left + width, top + height};
-  HBRUSH brush = CreateSolidBrush(colorRef(color));
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
 }
 
 // A 32-bit top-down DIB header.
@@ -73,39 +62,50 @@ void GdiPainter::drawPixels(const std::uint32_t* pixels, int left, int top, int 
 void GdiPainter::paint(const ui::TForm* form, int width, int height) {
   if (width <= 0 || height <= 0) return;
   resize(width, height);
-  const ui::TColor background = form ? form->Color : ui::clBlack;
-  fillRect(dc_, 0, 0, width, height, background);
-  if (!form) return;
-  for (const ui::TControl* c : form->Controls()) {
-    if (!c->Visible) continue;
-    if (auto* image = dynamic_cast<const ui::TImage*>(c)) {
-      const dx::Picture* p = image->Picture();
-      if (p && p->width > 0)
-        drawPixels(p->pixels.data(), image->Left, image->Top, p->width, p->height);
-    } else if (auto* label = dynamic_cast<const ui::TLabel*>(c)) {
-      if (!label->Transparent) {
-        fillRect(dc_, label->Left, label->Top, label->Width, label->Height, background);
-      }
-      fonts_.draw(dc_, label->Caption, label->Font, label->Left, label->Top);
-    } else if (auto* memo = dynamic_cast<const ui::TMemo*>(c)) {
-      fillRect(dc_, memo->Left, memo->Top, memo->Width, memo->Height, memo->Color);
-      const ui::MemoLayout layout = ui::layoutMemo(memo->Text(), memo->Width, memo->Font, fonts_);
-      const int saved = SaveDC(dc_);
-      IntersectClipRect(dc_, memo->Left, memo->Top, memo->Left + memo->Width,
-                        memo->Top + memo->Height);
-      for (const ui::MemoRow& row : layout.rows) {
-        fonts_.draw(dc_, row.text, memo->Font, memo->Left + row.x, memo->Top + row.y);
-      }
-      RestoreDC(dc_, saved);
-    } else if (auto* draw = dynamic_cast<const dx::TDXDraw*>(c)) {
-      if (playfield_.size() ==
-          static_cast<std::size_t>(dx::kPlayfieldWidth) * dx::kPlayfieldHeight) {
-        drawPixels(playfield_.data(), draw->Left, draw->Top, dx::kPlayfieldWidth,
-                   dx::kPlayfieldHeight);
-      }
-    }
-  }
+  ui::paintControls(form, *this);
   GdiFlush();
+}
+
+int GdiPainter::textWidth(const std::string& text, const ui::TFont& font) {
+  return fonts_.textWidth(text, font);
+}
+
+int GdiPainter::lineHeight(const ui::TFont& font) {
+  return fonts_.lineHeight(font);
+}
+
+void GdiPainter::clear(ui::TColor color) {
+  fillRect(0, 0, width_, height_, color);
+}
+
+void GdiPainter::fillRect(int left, int top, int width, int height, ui::TColor color) {
+  RECT r{left, top, left + width, top + height};
+  HBRUSH brush = CreateSolidBrush(colorRef(color));
+  FillRect(dc_, &r, brush);
+  DeleteObject(brush);
+}
+
+void GdiPainter::drawText(const std::string& text, const ui::TFont& font, int x, int y) {
+  fonts_.draw(dc_, text, font, x, y);
+}
+
+void GdiPainter::drawPicture(const std::shared_ptr<const dx::Picture>& picture, int left, int top) {
+  drawPixels(picture->pixels.data(), left, top, picture->width, picture->height);
+}
+
+void GdiPainter::drawPlayfield(int left, int top) {
+  if (playfield_.size() == static_cast<std::size_t>(dx::kPlayfieldWidth) * dx::kPlayfieldHeight) {
+    drawPixels(playfield_.data(), left, top, dx::kPlayfieldWidth, dx::kPlayfieldHeight);
+  }
+}
+
+void GdiPainter::clip(int left, int top, int width, int height) {
+  savedDc_ = SaveDC(dc_);
+  IntersectClipRect(dc_, left, top, left + width, top + height);
+}
+
+void GdiPainter::unclip() {
+  RestoreDC(dc_, savedDc_);
 }
 
 void GdiPainter::present(HDC target) const {

@@ -1,19 +1,22 @@
 #pragma once
-// Draws the game's window with GDI into a back buffer the size of the window: the black form,
-// its visible controls from bottom to top (pictures, labels, the memo, the playfield surface).
+// Draws the game's window with GDI into a back buffer the size of the window: the controls as the
+// control painter lays them out, over a canvas made of the back buffer and the GDI fonts.
 // present() copies the back buffer to the window.
 #include <windows.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "dx/surface.h"
 #include "gdi_fonts.h"
+#include "ui/canvas.h"
 #include "ui/form.h"
 
-class GdiPainter {
+class GdiPainter : private ui::Canvas {
  public:
   explicit GdiPainter(GdiFonts& fonts) : fonts_(fonts) {}
-  ~GdiPainter();
+  ~GdiPainter() override;
   GdiPainter(const GdiPainter&) = delete;
   GdiPainter& operator=(const GdiPainter&) = delete;
 
@@ -30,6 +33,17 @@ class GdiPainter {
   void resize(int width, int height);
   void drawPixels(const std::uint32_t* pixels, int left, int top, int width, int height);
 
+  // ui::Canvas.
+  int textWidth(const std::string& text, const ui::TFont& font) override;
+  int lineHeight(const ui::TFont& font) override;
+  void clear(ui::TColor color) override;
+  void fillRect(int left, int top, int width, int height, ui::TColor color) override;
+  void drawText(const std::string& text, const ui::TFont& font, int x, int y) override;
+  void drawPicture(const std::shared_ptr<const dx::Picture>& picture, int left, int top) override;
+  void drawPlayfield(int left, int top) override;
+  void clip(int left, int top, int width, int height) override;
+  void unclip() override;
+
   GdiFonts& fonts_;
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
@@ -38,4 +52,5 @@ class GdiPainter {
   int width_ = 0;
   int height_ = 0;
   std::vector<dx::Pixel> playfield_;
+  int savedDc_ = 0;
 };

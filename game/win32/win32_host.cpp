@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "jpeg/jpeg_reader.h"
+#include "dx/file_bytes.h"
 #include "program_folder.h"
 #include "resources/resource.h"
 #include "utf.h"
@@ -432,8 +432,8 @@ std::string Win32Host::inputBox(const std::string& caption, const std::string& p
   return result == IDOK ? win::narrow(box.text) : defaultText;
 }
 
-dx::Picture Win32Host::loadJpeg(const std::string& fileName) {
-  return dx::loadJpeg(fileName);
+std::vector<std::uint8_t> Win32Host::readFile(const std::string& fileName) {
+  return dx::readFileBytes(fileName);
 }
 
 ui::TPoint Win32Host::cursorPos() {

@@ -44,7 +44,7 @@ class Win32Host : public Host {
   // Host.
   std::int64_t nowMs() override;
   void presentFrame(const dx::Surface& surface) override;
-  dx::Picture loadJpeg(const std::string& fileName) override;
+  std::vector<std::uint8_t> readFile(const std::string& fileName) override;
   ui::TPoint cursorPos() override;
   void closeProgram() override { closing_ = true; }
   void showMessage(const std::string& caption, const std::string& text) override;
@@ -53,10 +53,6 @@ class Win32Host : public Host {
   std::uint32_t randomSeed() override;
   void changeToProgramFolder() override;
   void trace(const std::string& line) override;
-  int textWidth(const std::string& text, const ui::TFont& font) override {
-    return fonts_.textWidth(text, font);
-  }
-  int lineHeight(const ui::TFont& font) override { return fonts_.lineHeight(font); }
 
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

@@ -5,6 +5,7 @@
 
 #include "dx/dxg_file.h"
 #include "dx/errors.h"
+#include "dx/file_bytes.h"
 #include "dx/testing/make_picture.h"
 #include "temp_dir.h"
 
@@ -18,7 +19,7 @@ Picture named(const std::string& name, Pixel colour) {
 TEST(ImageList, FindsEachPictureAsOneObject) {
   TempDir dir;
   writeDxgFile(dir.file("postavy.dxg"), {named("boom", rgb(1, 0, 0)), named("nic", rgb(2, 0, 0))});
-  TDXImageList list;
+  TDXImageList list(readFileBytes);
   list.loadFromFile(dir.file("postavy.dxg"));
   ASSERT_EQ(list.count(), 2u);
   const Picture* boom = list.find("boom");
@@ -31,7 +32,7 @@ TEST(ImageList, FindsEachPictureAsOneObject) {
 TEST(ImageList, MissingNameRaisesCollectionError) {
   TempDir dir;
   writeDxgFile(dir.file("postavy.dxg"), {named("vojak", 0)});
-  TDXImageList list;
+  TDXImageList list(readFileBytes);
   list.loadFromFile(dir.file("postavy.dxg"));
   try {
     list.find("vojak2");
@@ -46,7 +47,7 @@ TEST(ImageList, FailedLoadKeepsWhatWasThere) {
   TempDir dir;
   writeDxgFile(dir.file("back.dxg"), {named("back", 0)});
   const std::string bad = dir.write("bad.dxg", {'C', 'D', 'X', 'G', 1});
-  TDXImageList list;
+  TDXImageList list(readFileBytes);
   list.loadFromFile(dir.file("back.dxg"));
   const Picture* back = list.find("back");
   try {

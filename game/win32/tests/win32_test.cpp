@@ -10,8 +10,13 @@
 #include "dx/errors.h"
 #include "dx/file_bytes.h"
 #include "gdi_fonts.h"
+#include "gdi_painter.h"
+#include "headless/null_host.h"
 #include "jpeg/jpeg_reader.h"
 #include "jpeg/jpeg_writer.h"
+#include "ui/timage.h"
+#include "ui/tlabel.h"
+#include "ui/tmemo.h"
 #include "utf.h"
 
 namespace {
@@ -108,6 +113,46 @@ TEST(GdiFonts, ArialBoldHasEverySlovakLetter) {
   EXPECT_GT(fonts.textWidth("Nová hra", font),
             fonts.textWidth("Nová hra", {"Arial CE", 20, false}));
   EXPECT_GT(fonts.lineHeight({"Arial CE", 30, true}), fonts.lineHeight(font));
+}
+
+// The GDI canvas under the control painter: an opaque label covers the picture below it with the
+// window's colour, a transparent one does not, and the memo's rows stay inside its box.
+TEST(GdiPainter, FillsOpaqueLabelsAndClipsTheMemo) {
+  NullHost host;
+  ui::TApplication app(host);
+  ui::TForm form("Form1", app);
+  form.Color = 0x102030;
+  ui::TImage image("Image1", [](const std::string&) { return gradient(64, 64); });
+  image.LoadFromFile("picture");
+  ui::TLabel opaque("opaque");
+  opaque.SetBounds(4, 4, 20, 10);
+  ui::TLabel clear("clear");
+  clear.SetBounds(40, 4, 20, 10);
+  clear.Transparent = true;
+  ui::TMemo memo("Memo1");
+  memo.SetBounds(0, 100, 120, 30);
+  memo.Color = 0x000080;
+  memo.SetText("WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW");
+  for (ui::TControl* c : {static_cast<ui::TControl*>(&image), static_cast<ui::TControl*>(&opaque),
+                          static_cast<ui::TControl*>(&clear), static_cast<ui::TControl*>(&memo)}) {
+    form.AddControl(c);
+  }
+  GdiFonts fonts;
+  GdiPainter painter(fonts);
+  painter.paint(&form, 160, 160);
+  auto pixel = [&](int x, int y) { return painter.pixels()[y * 160 + x] & 0xFFFFFFu; };
+
+  EXPECT_EQ(pixel(10, 8), 0x102030u) << "opaque label";
+  EXPECT_EQ(pixel(45, 8), gradient(64, 64).pixel(45, 8) & 0xFFFFFFu) << "transparent label";
+  EXPECT_EQ(pixel(140, 110), 0x102030u) << "beside the memo";
+  int white = 0;
+  for (int y = 100; y < 130; ++y) {
+    for (int x = 0; x < 120; ++x) white += pixel(x, y) == 0xFFFFFFu;
+  }
+  EXPECT_GT(white, 0) << "the memo's text is drawn";
+  for (int y = 130; y < 160; ++y) {
+    for (int x = 0; x < 160; ++x) ASSERT_EQ(pixel(x, y), 0x102030u) << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TForm1::TForm1(ui::TApplication& application)
       koniec("koniec"),
       DXDraw1("DXDraw1"),
       Memo1("Memo1"),
+      pauza("pauza"),
       DXTimer1("DXTimer1"),
       DXTimer2("DXTimer2"),
       Timer1("Timer1", 1000, application.clock),
@@ -62,8 +63,14 @@ TForm1::TForm1(ui::TApplication& application)
   Memo1.Enabled = false;
   Memo1.Visible = false;
 
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{
-           &Image1, &Label2, &Label3, &Label4, &novahra, &heslo, &koniec, &DXDraw1, &Memo1}) {
+  // Topmost, drawn over the playfield; it takes no mouse input.
+  setupLabel(pauza, 0, 0, 0, 0, "PAUZA", ui::clYellow, 48);
+  pauza.Transparent = true;
+  pauza.Enabled = false;
+
+  for (ui::TControl* c :
+       std::initializer_list<ui::TControl*>{&Image1, &Label2, &Label3, &Label4, &novahra, &heslo,
+                                            &koniec, &DXDraw1, &Memo1, &pauza}) {
     AddControl(c);
   }
 

@@ -185,6 +185,7 @@ void SdlHost::dispatch(const SDL_Event& e) {
       if (k == SDLK_RETURN || k == SDLK_KP_ENTER) c = 13;
       if (k == SDLK_SPACE) c = 32;
       if (k == SDLK_ESCAPE) c = 27;
+      if ((k == SDLK_p || k == SDLK_PAUSE) && !e.key.repeat) c = k == SDLK_p ? 'p' : kPauseKey;
       if (box_) {
         dispatchToBox(e);
         return;

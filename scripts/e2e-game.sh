@@ -220,6 +220,59 @@ case $case_name in
     expect_trace "level 5 soldiers 50"
     ;;
 
+  password-edit)
+    # The box's field edits like a native one: arrows, Home, End, Delete, Backspace, a click.
+    start_xvfb
+    start_game
+    to_menu
+    xdotool mousemove 394 534 click 1
+    expect_state heslo
+    sleep 0.5
+    xdotool type --delay 80 Kab
+    xdotool key Left Left
+    xdotool type r
+    xdotool key End
+    xdotool type x
+    xdotool key BackSpace Home Delete
+    xdotool type --delay 80 K  # "Krab" again
+    shot "$WORK/edited.png"
+    # A click at the field's left edge puts the caret before the text: "zKrab" is wrong, so a
+    # Delete there must take the "z" away again.
+    xdotool mousemove 246 303 click 1
+    xdotool type z
+    xdotool key Home Delete Return
+    expect_state prelevel5
+    ;;
+
+  close-password-box | close-message-box)
+    # The window manager's close (Alt+F4) while a box is open closes the box, as Cancel or OK
+    # does; the game goes on. With no box open, it ends the game.
+    if [[ $case_name == close-password-box ]]; then
+      start_xvfb
+      start_game
+      to_menu
+      xdotool mousemove 394 534 click 1
+      expect_state heslo
+      sleep 0.5
+      xdotool type --delay 80 Krab
+    else
+      open_menu_error_box
+    fi
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
+    shot "$WORK/box.png"
+    expect_gt "$(count_colour "$WORK/box.png" 200 220 400 40 0a246a)" 1000 "the box's title bar"
+    "$CLOSE_REQUEST" "$wid"
+    sleep 0.5
+    kill -0 "$GAME_PID" || fail "closing the window with a box open ended the game"
+    shot "$WORK/closed.png"
+    expect_eq "$(count_colour "$WORK/closed.png" 200 220 400 40 0a246a)" 0 "the box is gone"
+    # Cancel: the typed password was not taken.
+    ! grep -q '^state prelevel5' "$TRACE" || fail "the box's text was taken"
+    "$CLOSE_REQUEST" "$wid"
+    expect_exit 0
+    expect_trace "exit 0" 1
+    ;;
+
   shoot-soldier)
     # Clicks where soldiers pass on their way to the door until one is hit; "Vojakov:" changes.
     start_xvfb

@@ -273,6 +273,28 @@ case $case_name in
     expect_trace "exit 0" 1
     ;;
 
+  no-display)
+    # Without a display the game says so in one line and ends with status 1 at once; a replay
+    # and the headless demo need none.
+    for display in unset "" :99999; do
+      status=0
+      if [[ $display == unset ]]; then
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$WORK/cinegard" 2>&1) || status=$?
+      else
+        out=$(env -u WAYLAND_DISPLAY DISPLAY=$display timeout 10 "$WORK/cinegard" 2>&1) ||
+          status=$?
+      fi
+      expect_eq "$status" 1 "exit status with DISPLAY $display"
+      expect_eq "$out" \
+        "cinegard: found no display (DISPLAY is not set or names no X server that answers)" \
+        "message with DISPLAY $display"
+    done
+    env -u DISPLAY -u WAYLAND_DISPLAY "$WORK/cinegard" --autoplay --headless --ticks 100 \
+      --record "$WORK/demo.rec" >/dev/null 2>&1 || fail "the headless demo needs no display"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$WORK/cinegard" --replay "$WORK/demo.rec" >/dev/null ||
+      fail "a replay needs no display"
+    ;;
+
   shoot-soldier)
     # Clicks where soldiers pass on their way to the door until one is hit; "Vojakov:" changes.
     start_xvfb

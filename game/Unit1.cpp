@@ -63,9 +63,8 @@ TForm1::TForm1(ui::TApplication& application)
   Memo1.Enabled = false;
   Memo1.Visible = false;
 
-  // Topmost, drawn over the playfield; it takes no mouse input.
+  // Topmost, drawn over the playfield on black like the clock's label; it takes no mouse input.
   setupLabel(pauza, 0, 0, 0, 0, "PAUZA", ui::clYellow, 48);
-  pauza.Transparent = true;
   pauza.Enabled = false;
 
   for (ui::TControl* c :

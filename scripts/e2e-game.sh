@@ -273,6 +273,33 @@ case $case_name in
     expect_trace "exit 0" 1
     ;;
 
+  pause)
+    # P pauses a level: "PAUZA" in yellow over the playfield, no clock line while paused; the
+    # Pause key goes on.
+    start_xvfb
+    CINEGARD_SEED=11 start_game
+    to_menu
+    xdotool mousemove 140 534 click 1
+    expect_state prelevel1
+    xdotool key Return
+    expect_state level1
+    expect_trace "clock 99" 15
+    xdotool key p
+    expect_trace "pause on"
+    shot "$WORK/paused.png"
+    expect_gt "$(count_colour "$WORK/paused.png" 300 240 200 70 FFFF00)" 200 "PAUZA on the playfield"
+    clocks=$(grep -c '^clock ' "$TRACE")
+    sleep 2.5
+    expect_eq "$(grep -c '^clock ' "$TRACE")" "$clocks" "clock lines while paused"
+    xdotool key Pause
+    expect_trace "pause off"
+    for _ in $(seq 40); do
+      (($(grep -c '^clock ' "$TRACE") > clocks)) && break
+      sleep 0.05
+    done
+    (($(grep -c '^clock ' "$TRACE") > clocks)) || fail "the clock did not go on"
+    ;;
+
   no-display)
     # Without a display the game says so in one line and ends with status 1 at once; a replay
     # and the headless demo need none.

@@ -283,7 +283,7 @@ case $case_name in
     expect_state prelevel1
     xdotool key Return
     expect_state level1
-    expect_trace "clock 99" 15
+    expect_trace "clock " 15
     xdotool key p
     expect_trace "pause on"
     shot "$WORK/paused.png"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the Windows game's window on a screen larger than its picture (1280 x 1024) under
 # Wine: the window is called "cinegard", the password box is centred on the 800 x 600 picture
-# (clear of "Koniec"), not on the screen, and the program declares itself DPI-aware.
+# (clear of "Koniec"), not on the screen, the program declares itself DPI-aware, and P and Pause
+# pause a level.
 #   window_e2e.sh BIN_DIR
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
 bin=$1
@@ -46,6 +47,17 @@ cy=$((Y + HEIGHT / 2))
 xdotool windowfocus "$box" 2>/dev/null || true
 xdotool key Escape
 sleep 0.5
+# The pause: P, then the Pause key, during level 1.
+xdotool mousemove 140 533 click 1
+wait_line "$trace" '^state prelevel1$'
+xdotool key Return
+wait_line "$trace" '^state level1$'
+xdotool key p
+wait_line "$trace" '^pause on$'
+xdotool key Pause
+wait_line "$trace" '^pause off$'
+xdotool key Escape
+sleep 1  # back to the menu ("Koniec" below ends the game only from there)
 xdotool mousemove 653 533 click 1
 wait_line "$trace" '^exit 0$'
 wait "$GAME_PID" || fail "the game ended with status $?"

@@ -28,6 +28,7 @@ TForm1::TForm1(ui::TApplication& application)
       koniec("koniec"),
       DXDraw1("DXDraw1"),
       Memo1("Memo1"),
+      pauza("pauza"),
       DXImageList1([&application](const std::string& f) { return application.host().readFile(f); }),
       DXImageList2([&application](const std::string& f) { return application.host().readFile(f); }),
       DXTimer1("DXTimer1"),
@@ -64,8 +65,15 @@ TForm1::TForm1(ui::TApplication& application)
   Memo1.Enabled = false;
   Memo1.Visible = false;
 
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{
-           &Image1, &Label2, &Label3, &Label4, &novahra, &heslo, &koniec, &DXDraw1, &Memo1}) {
+  // Topmost, drawn over the playfield on black like the clock's label; it takes no mouse input.
+  // A fixed box centred on the 800 x 550 playfield; the word is centred in it when drawn.
+  setupLabel(pauza, 280, 240, 240, 70, "PAUZA", ui::clYellow, 48);
+  pauza.Centred = true;
+  pauza.Enabled = false;
+
+  for (ui::TControl* c :
+       std::initializer_list<ui::TControl*>{&Image1, &Label2, &Label3, &Label4, &novahra, &heslo,
+                                            &koniec, &DXDraw1, &Memo1, &pauza}) {
     AddControl(c);
   }
 

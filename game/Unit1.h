@@ -22,6 +22,8 @@
 constexpr int kindSoldier = 1;
 constexpr int kindCivilian = 2;
 constexpr int kindDisguised = 3;
+// The key code the front ends give the keyboard's Pause key (P pauses too).
+constexpr char kPauseKey = 19;
 
 // One character slot.
 struct postav {
@@ -73,6 +75,13 @@ class TForm1 : public ui::TForm {
   void showPenaltyMarker(const std::string& pictureName, double x, double y);
   void enterBonus();
 
+  // The pause, during a level or the bonus level: P or the Pause key stops the frame tick and
+  // the window timers and shows "PAUZA" on the playfield until pressed again; Esc ends it and
+  // leaves the level as usual. Called for every key before FormKeyPress; true when the key was
+  // taken (keys other than Esc do nothing while paused).
+  bool PauseKey(char key);
+  bool Paused() const { return Application.Paused(); }
+
   // Handlers of the window, its controls and timers.
   void FormClick();
   void FormKeyPress(char& Key);
@@ -112,6 +121,7 @@ class TForm1 : public ui::TForm {
   ui::TLabel koniec;
   dx::TDXDraw DXDraw1;
   ui::TMemo Memo1;
+  ui::TLabel pauza;  // "PAUZA" over the playfield while the game is paused
 
   // Components without a window.
   dx::TDXSpriteEngine DXSpriteEngine1;
@@ -158,6 +168,7 @@ class TForm1 : public ui::TForm {
   void checkResult();
 
   void leaveIntro();
+  void setPaused(bool paused);
   void highlight(const ui::TLabel* over);
   bool isLevelState() const;
   bool isPrelevelState() const;

@@ -220,6 +220,108 @@ case $case_name in
     expect_trace "level 5 soldiers 50"
     ;;
 
+  password-edit)
+    # The box's field edits like a native one: arrows, Home, End, Delete, Backspace, a click.
+    start_xvfb
+    start_game
+    to_menu
+    xdotool mousemove 394 534 click 1
+    expect_state heslo
+    sleep 0.5
+    xdotool type --delay 80 Kab
+    xdotool key Left Left
+    xdotool type r
+    xdotool key End
+    xdotool type x
+    xdotool key BackSpace Home Delete
+    xdotool type --delay 80 K  # "Krab" again
+    shot "$WORK/edited.png"
+    # A click at the field's left edge puts the caret before the text: "zKrab" is wrong, so a
+    # Delete there must take the "z" away again.
+    xdotool mousemove 246 303 click 1
+    xdotool type z
+    xdotool key Home Delete Return
+    expect_state prelevel5
+    ;;
+
+  close-password-box | close-message-box)
+    # The window manager's close (Alt+F4) while a box is open closes the box, as Cancel or OK
+    # does; the game goes on. With no box open, it ends the game.
+    if [[ $case_name == close-password-box ]]; then
+      start_xvfb
+      start_game
+      to_menu
+      xdotool mousemove 394 534 click 1
+      expect_state heslo
+      sleep 0.5
+      xdotool type --delay 80 Krab
+    else
+      open_menu_error_box
+    fi
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
+    shot "$WORK/box.png"
+    expect_gt "$(count_colour "$WORK/box.png" 200 220 400 40 0a246a)" 1000 "the box's title bar"
+    "$CLOSE_REQUEST" "$wid"
+    sleep 0.5
+    kill -0 "$GAME_PID" || fail "closing the window with a box open ended the game"
+    shot "$WORK/closed.png"
+    expect_eq "$(count_colour "$WORK/closed.png" 200 220 400 40 0a246a)" 0 "the box is gone"
+    # Cancel: the typed password was not taken.
+    ! grep -q '^state prelevel5' "$TRACE" || fail "the box's text was taken"
+    "$CLOSE_REQUEST" "$wid"
+    expect_exit 0
+    expect_trace "exit 0" 1
+    ;;
+
+  pause)
+    # P pauses a level: "PAUZA" in yellow over the playfield, no clock line while paused; the
+    # Pause key goes on.
+    start_xvfb
+    CINEGARD_SEED=11 start_game
+    to_menu
+    xdotool mousemove 140 534 click 1
+    expect_state prelevel1
+    xdotool key Return
+    expect_state level1
+    expect_trace "clock " 15
+    xdotool key p
+    expect_trace "pause on"
+    shot "$WORK/paused.png"
+    expect_gt "$(count_colour "$WORK/paused.png" 300 240 200 70 FFFF00)" 200 "PAUZA on the playfield"
+    clocks=$(grep -c '^clock ' "$TRACE")
+    sleep 2.5
+    expect_eq "$(grep -c '^clock ' "$TRACE")" "$clocks" "clock lines while paused"
+    xdotool key Pause
+    expect_trace "pause off"
+    for _ in $(seq 40); do
+      (($(grep -c '^clock ' "$TRACE") > clocks)) && break
+      sleep 0.05
+    done
+    (($(grep -c '^clock ' "$TRACE") > clocks)) || fail "the clock did not go on"
+    ;;
+
+  no-display)
+    # Without a display the game says so in one line and ends with status 1 at once; a replay
+    # and the headless demo need none.
+    for display in unset "" :99999; do
+      status=0
+      if [[ $display == unset ]]; then
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$WORK/cinegard" 2>&1) || status=$?
+      else
+        out=$(env -u WAYLAND_DISPLAY DISPLAY=$display timeout 10 "$WORK/cinegard" 2>&1) ||
+          status=$?
+      fi
+      expect_eq "$status" 1 "exit status with DISPLAY $display"
+      expect_eq "$out" \
+        "cinegard: found no display (DISPLAY is not set or names no X server that answers)" \
+        "message with DISPLAY $display"
+    done
+    env -u DISPLAY -u WAYLAND_DISPLAY "$WORK/cinegard" --autoplay --headless --ticks 100 \
+      --record "$WORK/demo.rec" >/dev/null 2>&1 || fail "the headless demo needs no display"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$WORK/cinegard" --replay "$WORK/demo.rec" >/dev/null ||
+      fail "a replay needs no display"
+    ;;
+
   shoot-soldier)
     # Clicks where soldiers pass on their way to the door until one is hit; "Vojakov:" changes.
     start_xvfb

@@ -15,6 +15,7 @@
 #include "session/launch_options.h"
 #include "session/play_in_window.h"
 #include "session/recorder.h"
+#include "video_start.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ int main(int argc, char** argv) {
 
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "cinegard: %s\n", SDL_GetError());
-    return 1;
-  }
+  if (!startVideo()) return 1;  // no display: one line says so
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "cinegard: %s\n", TTF_GetError());
     SDL_Quit();

@@ -101,6 +101,10 @@ const ui::TFont kBoxFont{"Arial", 15, false, ui::clBlack};
 
 }  // namespace
 
+const ui::TFont& Painter::boxFont() {
+  return kBoxFont;
+}
+
 SDL_Rect Painter::drawDialogFrame(const std::string& caption, int w, int h) {
   int winW = 0;
   int winH = 0;
@@ -146,6 +150,7 @@ void Painter::drawMessageBox(const MessageBoxView& box) {
   drawText(box.text, kBoxFont, frame.x + (w - textW) / 2, frame.y + 45);
   okButton_ = SDL_Rect{frame.x + (w - 80) / 2, frame.y + h - 38, 80, 26};
   cancelButton_ = SDL_Rect{0, 0, 0, 0};
+  entryField_ = SDL_Rect{0, 0, 0, 0};
   drawButton(okButton_, "OK");
 }
 
@@ -159,14 +164,17 @@ void Painter::drawInputBox(const MessageBoxView& box) {
   SDL_RenderFillRect(renderer_, &field);
   setColor(renderer_, 0x808080);
   SDL_RenderDrawRect(renderer_, &field);
-  // The end of a long entry stays in view, as in an edit field that scrolls with its caret.
-  int textW = fonts_.textWidth(box.entry, kBoxFont);
-  int textX = field.x + 4 + std::min(0, field.w - 12 - textW);
+  // The caret stays in view, as in an edit field that scrolls with it.
+  const std::size_t caret = std::min(box.caret, box.entry.size());
+  int caretW = fonts_.textWidth(box.entry.substr(0, caret), kBoxFont);
+  int textX = field.x + 4 + std::min(0, field.w - 12 - caretW);
+  entryField_ = field;
+  entryTextX_ = textX;
   SDL_Rect inside{field.x + 2, field.y + 2, field.w - 4, field.h - 4};
   SDL_RenderSetClipRect(renderer_, &inside);
   drawText(box.entry, kBoxFont, textX, field.y + 4);
   setColor(renderer_, 0x000000);
-  SDL_RenderDrawLine(renderer_, textX + textW + 1, field.y + 5, textX + textW + 1,
+  SDL_RenderDrawLine(renderer_, textX + caretW + 1, field.y + 5, textX + caretW + 1,
                      field.y + field.h - 6);
   SDL_RenderSetClipRect(renderer_, nullptr);
   okButton_ = SDL_Rect{frame.x + w / 2 - 90, frame.y + h - 38, 80, 26};

@@ -20,6 +20,7 @@ struct MessageBoxView {
   bool input = false;
   std::string prompt;
   std::string entry;
+  std::size_t caret = std::string::npos;  // byte offset of the caret in entry; npos: at the end
 };
 
 class Painter : private ui::Canvas {
@@ -39,6 +40,12 @@ class Painter : private ui::Canvas {
   // Where the open box's OK and Cancel buttons were drawn (Cancel only in an input box).
   SDL_Rect okButton() const { return okButton_; }
   SDL_Rect cancelButton() const { return cancelButton_; }
+  // Where the input box's edit field was drawn, and the x at which its text starts (it scrolls
+  // to keep the caret in view).
+  SDL_Rect entryField() const { return entryField_; }
+  // The font of the boxes' texts.
+  static const ui::TFont& boxFont();
+  int entryTextX() const { return entryTextX_; }
 
  private:
   // ui::Canvas.
@@ -67,4 +74,6 @@ class Painter : private ui::Canvas {
   std::shared_ptr<const dx::Picture> imagePicture_;
   SDL_Rect okButton_{0, 0, 0, 0};
   SDL_Rect cancelButton_{0, 0, 0, 0};
+  SDL_Rect entryField_{0, 0, 0, 0};
+  int entryTextX_ = 0;
 };

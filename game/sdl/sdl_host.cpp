@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "dx/file_bytes.h"
 #include "program_folder.h"
@@ -143,9 +144,17 @@ int SdlHost::run(GameDriver& driver) {
 void SdlHost::dispatch(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
+      if (std::exchange(closeClosedBox_, false)) return;
       closing_ = true;
       return;
     case SDL_WINDOWEVENT:
+      // Closing the window while a box is open closes the box, as Cancel (or OK) does.
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE && box_) {
+        box_->closed = true;
+        closeClosedBox_ = true;
+        dirty_ = true;
+        return;
+      }
       // The program becomes active again also while a message box is open.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) driver_->activate();
       dirty_ = true;
@@ -184,6 +193,7 @@ void SdlHost::dispatch(const SDL_Event& e) {
       if (k == SDLK_RETURN || k == SDLK_KP_ENTER) c = 13;
       if (k == SDLK_SPACE) c = 32;
       if (k == SDLK_ESCAPE) c = 27;
+      if ((k == SDLK_p || k == SDLK_PAUSE) && !e.key.repeat) c = k == SDLK_p ? 'p' : kPauseKey;
       if (box_) {
         dispatchToBox(e);
         return;
@@ -205,17 +215,6 @@ void SdlHost::dispatch(const SDL_Event& e) {
       return;
   }
 }
-
-namespace {
-
-// The number of characters (code points) of UTF-8 text.
-std::size_t utf8Length(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-}  // namespace
 
 void SdlHost::pushClick(int x, int y, Uint8 button) {
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -279,27 +278,21 @@ void SdlHost::dispatchToBox(const SDL_Event& e) {
     SDL_Point p{e.button.x, e.button.y};
     SDL_Rect ok = painter_->okButton();
     SDL_Rect cancel = painter_->cancelButton();
+    SDL_Rect field = painter_->entryField();
     if (SDL_PointInRect(&p, &ok)) {
       box.accepted = true;
       box.closed = true;
     } else if (box.input && SDL_PointInRect(&p, &cancel)) {
       box.closed = true;
+    } else if (box.input && SDL_PointInRect(&p, &field)) {
+      box.entry.placeAt(p.x - painter_->entryTextX(), [this](const std::string& prefix) {
+        return fonts_.textWidth(prefix, painter_->boxFont());
+      });
     }
     return;
   }
   if (e.type == SDL_TEXTINPUT && box.input) {
-    // One character at a time, so the field holds at most 255 characters.
-    const std::string typed = e.text.text;
-    for (std::size_t i = 0; i < typed.size();) {
-      std::size_t len = 1;
-      while (i + len < typed.size() &&
-             (static_cast<unsigned char>(typed[i + len]) & 0xC0) == 0x80) {
-        ++len;
-      }
-      if (utf8Length(box.entry) >= 255) break;
-      box.entry += typed.substr(i, len);
-      i += len;
-    }
+    box.entry.insert(e.text.text);  // at most 255 characters
     return;
   }
   if (e.type != SDL_KEYDOWN) return;
@@ -311,10 +304,18 @@ void SdlHost::dispatchToBox(const SDL_Event& e) {
       box.closed = true;
     } else if (k == SDLK_ESCAPE) {
       box.closed = true;
-    } else if (k == SDLK_BACKSPACE && !box.entry.empty()) {
-      std::size_t end = box.entry.size() - 1;
-      while (end > 0 && (static_cast<unsigned char>(box.entry[end]) & 0xC0) == 0x80) --end;
-      box.entry.erase(end);
+    } else if (k == SDLK_BACKSPACE) {
+      box.entry.backspace();
+    } else if (k == SDLK_DELETE) {
+      box.entry.deleteForward();
+    } else if (k == SDLK_LEFT) {
+      box.entry.left();
+    } else if (k == SDLK_RIGHT) {
+      box.entry.right();
+    } else if (k == SDLK_HOME) {
+      box.entry.home();
+    } else if (k == SDLK_END) {
+      box.entry.end();
     }
     return;
   }
@@ -349,7 +350,8 @@ void SdlHost::paint() {
   updateCursor();
   MessageBoxView view;
   if (box_)
-    view = MessageBoxView{box_->caption, box_->text, box_->input, box_->prompt, box_->entry};
+    view = MessageBoxView{box_->caption, box_->text,         box_->input,
+                          box_->prompt,  box_->entry.text(), box_->entry.caret()};
   painter_->paint(form_, box_ ? &view : nullptr);
 }
 
@@ -409,10 +411,10 @@ std::string SdlHost::inputBox(const std::string& caption, const std::string& pro
   box.caption = caption;
   box.input = true;
   box.prompt = prompt;
-  box.entry = defaultText;
+  box.entry = ui::TextField(defaultText);
   SDL_StartTextInput();
   modalLoop(box);
-  return box.accepted ? box.entry : defaultText;
+  return box.accepted ? box.entry.text() : defaultText;
 }
 
 std::vector<std::uint8_t> SdlHost::readFile(const std::string& fileName) {

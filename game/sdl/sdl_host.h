@@ -18,6 +18,7 @@
 #include "painter.h"
 #include "screen_shots.h"
 #include "session/game_driver.h"
+#include "ui/text_field.h"
 
 struct SdlOptions {
   bool windowed = false;   // an 800 x 600 window instead of a borderless one covering the screen
@@ -113,7 +114,7 @@ class SdlHost : public Host {
     bool closed = false;
     bool input = false;  // the password box: prompt, edit field, OK and Cancel
     std::string prompt;
-    std::string entry;
+    ui::TextField entry;
     bool accepted = false;
   };
   // One step of the demo, if it has one due.
@@ -122,4 +123,7 @@ class SdlHost : public Host {
   // Keys and clicks while a box is open go to the box only.
   void dispatchToBox(const SDL_Event& e);
   MessageBox* box_ = nullptr;
+  // The window manager's close request closed a box; the quit event SDL sends after it is not
+  // meant for the game.
+  bool closeClosedBox_ = false;
 };

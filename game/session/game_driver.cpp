@@ -45,24 +45,29 @@ void GameDriver::activate() {
 void GameDriver::mouseMove(int x, int y) {
   record("move " + std::to_string(x) + " " + std::to_string(y));
   app_.UpdateClock();
+  // The paused game takes no mouse input: a frozen street cannot be shot at.
+  if (form_.Paused()) return;
   form_.MouseMove(x, y);
 }
 
 void GameDriver::mouseDown(int x, int y, ui::TMouseButton button) {
   record("down " + std::to_string(x) + " " + std::to_string(y) + " " + buttonLetter(button));
   app_.UpdateClock();
+  if (form_.Paused()) return;
   form_.MouseDown(x, y, button);
 }
 
 void GameDriver::mouseUp(int x, int y, ui::TMouseButton button) {
   record("up " + std::to_string(x) + " " + std::to_string(y) + " " + buttonLetter(button));
   app_.UpdateClock();
+  if (form_.Paused()) return;
   form_.MouseUp(x, y, button);
 }
 
 void GameDriver::key(char c) {
   record("key " + std::to_string(static_cast<unsigned char>(c)));
   app_.UpdateClock();
+  if (form_.PauseKey(c)) return;
   form_.KeyPress(c);
 }
 

@@ -29,6 +29,7 @@ class GameDriver {
   void mouseMove(int x, int y);
   void mouseDown(int x, int y, ui::TMouseButton button);
   void mouseUp(int x, int y, ui::TMouseButton button);
+  // A typed key: 13 Enter, 32 Space, 27 Esc, 'p' and kPauseKey (the pause).
   void key(char c);
   // The open message box was closed (its nested loop ends).
   void closeBox();

@@ -10,7 +10,8 @@
 #include "replay.h"
 
 const char kLaunchUsage[] =
-    "usage: cinegard [--window] [--record FILE] [--autoplay]\n"
+    "usage: cinegard [--window] [--scale none|fit|integer] [--tick-rate HZ] [--record FILE]\n"
+    "                [--autoplay]\n"
     "       cinegard --replay FILE\n"
     "       cinegard --autoplay --headless [--ticks N] [--chaos] [--record FILE]\n";
 
@@ -30,6 +31,13 @@ bool parseSeed(const std::string& text, std::uint32_t& value) {
   unsigned long long v = std::strtoull(text.c_str(), &end, 10);
   if (errno != 0 || *end != '\0' || v > 0xFFFFFFFFull) return false;
   value = static_cast<std::uint32_t>(v);
+  return true;
+}
+
+bool parseTickRate(const std::string& text, int& value) {
+  long v = 0;
+  if (!parseCount(text, v) || v < kMinTickRate || v > kMaxTickRate) return false;
+  value = static_cast<int>(v);
   return true;
 }
 
@@ -53,6 +61,7 @@ std::uint32_t LaunchOptions::demoSeed() const {
 bool parseLaunchOptions(const std::vector<std::string>& args,
                         const std::function<std::string(const char*)>& env, LaunchOptions& o,
                         std::string& error) {
+  bool scaleGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size() && !args[i + 1].empty();
@@ -68,13 +77,24 @@ bool parseLaunchOptions(const std::vector<std::string>& args,
       ++i;
     } else if ((a == "--record" || a == "--replay") && hasValue) {
       (a == "--record" ? o.recordFile : o.replayFile) = args[++i];
+    } else if (a == "--scale" && i + 1 < args.size()) {
+      if (!view::parseScaleMode(args[++i], o.scale)) {
+        error = "cinegard: --scale takes none, fit or integer\n";
+        return false;
+      }
+      scaleGiven = true;
+    } else if (a == "--tick-rate" && i + 1 < args.size()) {
+      if (!parseTickRate(args[++i], o.tickRate)) {
+        error = "cinegard: --tick-rate takes a whole number from 30 to 240\n";
+        return false;
+      }
     } else {
       error = kLaunchUsage;
       return false;
     }
   }
-  if (!o.replayFile.empty() &&
-      (o.windowed || !o.recordFile.empty() || o.autoplay || o.headless || o.chaos || o.ticks)) {
+  if (!o.replayFile.empty() && (o.windowed || !o.recordFile.empty() || o.autoplay || o.headless ||
+                                o.chaos || o.ticks || scaleGiven || o.tickRate)) {
     error = "cinegard: --replay takes no other option\n";
     return false;
   }
@@ -97,6 +117,18 @@ bool parseLaunchOptions(const std::vector<std::string>& args,
     o.fixedSeed = true;
   }
   if (env("CINEGARD_AUTOPLAY") == "1") o.autoplay = true;
+  if (const std::string s = env("CINEGARD_SCALE"); !s.empty() && !scaleGiven) {
+    if (!view::parseScaleMode(s, o.scale)) {
+      error = "cinegard: CINEGARD_SCALE takes none, fit or integer\n";
+      return false;
+    }
+  }
+  if (const std::string s = env("CINEGARD_TICK_RATE"); !s.empty() && o.tickRate == 0) {
+    if (!parseTickRate(s, o.tickRate)) {
+      error = "cinegard: CINEGARD_TICK_RATE takes a whole number from 30 to 240\n";
+      return false;
+    }
+  }
   return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The game's command line and settings, the same on every platform, and the two courses that
 // need no window: playing a recording back, and the demo on a fake clock.
-//   cinegard [--window] [--record FILE] [--autoplay]
+//   cinegard [--window] [--scale MODE] [--tick-rate HZ] [--record FILE] [--autoplay]
 //   cinegard --replay FILE
 //   cinegard --autoplay --headless [--ticks N] [--chaos] [--record FILE]
-// CINEGARD_TRACE, CINEGARD_SEED, CINEGARD_RECORD and CINEGARD_AUTOPLAY=1 as documented.
+// CINEGARD_TRACE, CINEGARD_SEED, CINEGARD_RECORD, CINEGARD_AUTOPLAY=1, CINEGARD_SCALE and
+// CINEGARD_TICK_RATE as documented.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -12,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "view_scale.h"
+
 class Recorder;
 
 struct LaunchOptions {
   bool windowed = false;
+  view::ScaleMode scale = view::ScaleMode::none;  // --scale, CINEGARD_SCALE
+  int tickRate = 0;  // --tick-rate, CINEGARD_TICK_RATE: frame ticks a second; 0: one per frame
   std::string recordFile;
   std::string replayFile;
   std::string traceFile;
@@ -30,6 +35,8 @@ struct LaunchOptions {
 };
 
 extern const char kLaunchUsage[];
+constexpr int kMinTickRate = 30;
+constexpr int kMaxTickRate = 240;
 
 // args without the program's name; env reads a setting ("" when unset). False, with the message
 // to print in error, on a bad command line or setting.

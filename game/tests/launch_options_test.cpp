@@ -35,6 +35,20 @@ TEST(LaunchOptions, AcceptsAndRefuses) {
       {{"--replay", "r.rec"},
        {{"CINEGARD_SEED", "x"}},
        true},  // a replay takes its seeds from the file
+      {{"--scale", "fit", "--tick-rate", "60", "--window"}, {}, true},
+      {{"--scale", "integer", "--tick-rate", "30"}, {}, true},
+      {{"--scale", "none", "--tick-rate", "240"}, {}, true},
+      {{"--scale", "stretch"}, {}, false},
+      {{"--scale"}, {}, false},
+      {{"--tick-rate", "29"}, {}, false},
+      {{"--tick-rate", "241"}, {}, false},
+      {{"--tick-rate", "60.5"}, {}, false},
+      {{"--tick-rate", ""}, {}, false},
+      {{"--replay", "r.rec", "--scale", "fit"}, {}, false},
+      {{}, {{"CINEGARD_SCALE", "integer"}, {"CINEGARD_TICK_RATE", "144"}}, true},
+      {{}, {{"CINEGARD_SCALE", "big"}}, false},
+      {{}, {{"CINEGARD_TICK_RATE", "300"}}, false},
+      {{"--replay", "r.rec"}, {{"CINEGARD_SCALE", "big"}}, true},  // nothing shown: not read
   };
   for (const Case& c : cases) {
     LaunchOptions o;
@@ -68,6 +82,33 @@ TEST(LaunchOptions, SettingsFillWhatTheCommandLineLeaves) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.demoSeed(), 42u);
   EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.scale, view::ScaleMode::none);  // the defaults: today's picture and rate
+  EXPECT_EQ(o.tickRate, 0);
+}
+
+TEST(LaunchOptions, ScaleAndTickRateFromTheCommandLineOrSettings) {
+  const std::map<std::string, std::string> env = {{"CINEGARD_SCALE", "integer"},
+                                                  {"CINEGARD_TICK_RATE", "144"}};
+  auto read = [&env](const char* name) {
+    auto it = env.find(name);
+    return it == env.end() ? std::string() : it->second;
+  };
+  LaunchOptions fromEnv;
+  std::string error;
+  ASSERT_TRUE(parseLaunchOptions({}, read, fromEnv, error)) << error;
+  EXPECT_EQ(fromEnv.scale, view::ScaleMode::integer);
+  EXPECT_EQ(fromEnv.tickRate, 144);
+  LaunchOptions fromArgs;
+  ASSERT_TRUE(parseLaunchOptions({"--scale", "fit", "--tick-rate", "60"}, read, fromArgs, error));
+  EXPECT_EQ(fromArgs.scale, view::ScaleMode::fit);  // the command line wins
+  EXPECT_EQ(fromArgs.tickRate, 60);
+  LaunchOptions none;
+  ASSERT_TRUE(parseLaunchOptions({"--scale", "none"}, read, none, error));
+  EXPECT_EQ(none.scale, view::ScaleMode::none);  // also over a setting that asks for more
+  // A refusal is one line.
+  LaunchOptions bad;
+  EXPECT_FALSE(parseLaunchOptions({"--tick-rate", "10"}, read, bad, error));
+  EXPECT_EQ(error, "cinegard: --tick-rate takes a whole number from 30 to 240\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,9 @@ class ReplayTest : public ::testing::Test {
       click(static_cast<int>(s.X), 480);
       click(700, 300, ui::TMouseButton::mbRight);
     }
+    d.key('p');  // a pause: no tick, no clock while it lasts
+    frames(300);
+    d.key('p');
     frames(300);  // the aircraft drops its bomb
     d.key(27);
     d.frontTrace("exit 0");
@@ -145,10 +149,15 @@ TEST_F(ReplayTest, PlaysBackToTheSameTrace) {
     }
     return false;
   };
-  for (const char* expected : {"state level4", "level 4 soldiers 50", "shot ",
+  for (const char* expected : {"state level4", "level 4 soldiers 50", "shot ", "pause on",
                                "message Image 'time2' not found", "state menu", "exit 0"}) {
     EXPECT_TRUE(has(expected)) << expected;
   }
+  // No clock line while the game was paused.
+  const auto on = std::find(recorded.begin(), recorded.end(), "pause on");
+  const auto off = std::find(on, recorded.end(), "pause off");
+  ASSERT_NE(off, recorded.end());
+  for (auto it = on; it != off; ++it) EXPECT_NE(it->rfind("clock ", 0), 0u) << *it;
   std::vector<std::string> replayed;
   ReplayResult r = replay(file, &replayed);
   ASSERT_TRUE(r.ok) << r.error;

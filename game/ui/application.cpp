@@ -14,6 +14,7 @@ bool TApplication::Run(const std::function<void()>& handler) {
 }
 
 int TApplication::FireDueTimers() {
+  if (paused_) return 0;
   const std::int64_t now = clock.nowMs;
   int fired = 0;
   for (TTimer* timer : timers_) {
@@ -27,6 +28,7 @@ int TApplication::FireDueTimers() {
 
 std::optional<std::int64_t> TApplication::NextTimerDue() const {
   std::optional<std::int64_t> next;
+  if (paused_) return next;
   for (const TTimer* timer : timers_) {
     if (timer->Enabled() && (!next || timer->Due() < *next)) next = timer->Due();
   }
@@ -34,6 +36,7 @@ std::optional<std::int64_t> TApplication::NextTimerDue() const {
 }
 
 bool TApplication::IdleWanted() const {
+  if (paused_) return false;
   for (const dx::TDXTimer* timer : dxTimers_) {
     if (timer->WantsTick(clock.nowMs)) return true;
   }
@@ -41,9 +44,23 @@ bool TApplication::IdleWanted() const {
 }
 
 void TApplication::Idle() {
+  if (paused_) return;
   for (dx::TDXTimer* timer : dxTimers_) {
     if (timer->WantsTick(clock.nowMs)) Run([&] { timer->Tick(clock.nowMs); });
   }
+}
+
+void TApplication::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  pausedAt_ = clock.current();
+}
+
+void TApplication::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  const std::int64_t paused = clock.current() - pausedAt_;
+  for (TTimer* timer : timers_) timer->Postpone(paused);
 }
 
 void TApplication::Activate() {

@@ -46,6 +46,13 @@ class TApplication {
   // The program's window gained focus.
   void Activate();
 
+  // The pause: while paused no window timer fires and no idle-driven timer ticks. Resume moves
+  // every enabled window timer on by the time spent paused, so each goes on with the time it
+  // had left.
+  void Pause();
+  void Resume();
+  bool Paused() const { return paused_; }
+
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
 
@@ -57,6 +64,8 @@ class TApplication {
   std::vector<TTimer*> timers_;
   std::vector<dx::TDXTimer*> dxTimers_;
   bool terminated_ = false;
+  bool paused_ = false;
+  std::int64_t pausedAt_ = 0;
 };
 
 }  // namespace ui

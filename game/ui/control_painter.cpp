@@ -19,6 +19,12 @@ void paintLabel(const TLabel& label, TColor background, Canvas& canvas) {
   if (!label.Transparent) {
     canvas.fillRect(label.Left, label.Top, label.Width, label.Height, background);
   }
+  if (label.Centred) {
+    canvas.drawText(label.Caption, label.Font,
+                    label.Left + (label.Width - canvas.textWidth(label.Caption, label.Font)) / 2,
+                    label.Top + (label.Height - canvas.lineHeight(label.Font)) / 2);
+    return;
+  }
   canvas.drawText(label.Caption, label.Font, label.Left, label.Top);
 }
 

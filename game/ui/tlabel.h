@@ -15,6 +15,8 @@ class TLabel : public TControl {
   // Transparent labels let the picture below show around their letters; others fill their box
   // with the window's black.
   bool Transparent = false;
+  // The caption centred in the box instead of at its top-left corner (the pause label).
+  bool Centred = false;
 };
 
 }  // namespace ui

@@ -41,6 +41,10 @@ class TTimer {
   bool IsDue(std::int64_t now) const { return enabled_ && due_ <= now; }
   // Called by the loop before it runs OnTimer: the next interval starts now.
   void Restart(std::int64_t now) { due_ = now + (interval_ > 0 ? interval_ : 1); }
+  // Moves the next firing on by ms (the time the game was paused).
+  void Postpone(std::int64_t ms) {
+    if (enabled_) due_ += ms;
+  }
 
   std::string Name;
   TNotifyEvent OnTimer;

@@ -25,6 +25,17 @@ struct PasswordBox {
   std::wstring text;
 };
 
+// Where the game's 800 x 600 picture is on the screen: the window's client area from its
+// top-left corner, at most 800 x 600.
+RECT pictureOnScreen(HWND window) {
+  RECT client{0, 0, kLayoutWidth, kLayoutHeight};
+  if (window) GetClientRect(window, &client);
+  POINT origin{0, 0};
+  if (window) ClientToScreen(window, &origin);
+  return RECT{origin.x, origin.y, origin.x + std::min<LONG>(client.right, kLayoutWidth),
+              origin.y + std::min<LONG>(client.bottom, kLayoutHeight)};
+}
+
 INT_PTR CALLBACK passwordProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
   auto* box = reinterpret_cast<PasswordBox*>(GetWindowLongPtrW(dialog, DWLP_USER));
   switch (msg) {
@@ -36,13 +47,15 @@ INT_PTR CALLBACK passwordProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
       SetDlgItemTextW(dialog, IDC_PASSWORD_EDIT, box->text.c_str());
       // At most 255 characters, like the runtime's input box.
       SendDlgItemMessageW(dialog, IDC_PASSWORD_EDIT, EM_LIMITTEXT, 255, 0);
-      // Centred on the screen, like the runtime's input box.
+      // Centred on the game's 800 x 600 picture (as on Linux), not on the whole screen where
+      // it would cover the menu's "Koniec" on a larger one.
       RECT r;
       GetWindowRect(dialog, &r);
       const int w = r.right - r.left;
       const int h = r.bottom - r.top;
-      SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2,
-                   (GetSystemMetrics(SM_CYSCREEN) - h) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      const RECT area = pictureOnScreen(GetParent(dialog));
+      SetWindowPos(dialog, nullptr, area.left + (area.right - area.left - w) / 2,
+                   area.top + (area.bottom - area.top - h) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
       SetFocus(GetDlgItem(dialog, IDC_PASSWORD_EDIT));
       return FALSE;
     }
@@ -105,8 +118,8 @@ bool Win32Host::open() {
     x = CW_USEDEFAULT;
     y = CW_USEDEFAULT;
   }
-  hwnd_ = CreateWindowExW(0, kWindowClass, L"Form1", style, x, y, w, h, nullptr, nullptr, instance_,
-                          this);
+  hwnd_ = CreateWindowExW(0, kWindowClass, L"cinegard", style, x, y, w, h, nullptr, nullptr,
+                          instance_, this);
   if (!hwnd_) {
     std::fprintf(stderr, "cinegard: cannot open a window (%lu)\n", GetLastError());
     return false;
@@ -295,6 +308,8 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == VK_RETURN) c = 13;
       if (wp == VK_SPACE) c = 32;
       if (wp == VK_ESCAPE) c = 27;
+      // The pause toggles once per press, not with the key's repeat.
+      if ((wp == 'P' || wp == VK_PAUSE) && !(lp & 0x40000000)) c = wp == 'P' ? 'p' : kPauseKey;
       if (c != 0 && driver_ && modalDepth_ == 0) {
         driver_->key(c);
         dirty_ = true;

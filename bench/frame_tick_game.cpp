@@ -3,7 +3,7 @@
 #include "headless/headless_host.h"
 #include "jpeg/jpeg_reader.h"
 #include "sdl/program_folder.h"
-#include "session/game_driver.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ class BenchHost : public HeadlessHost {
 
 struct FrameTickGame::Parts {
   BenchHost host;
-  ui::TApplication app{host};
-  TForm1 form{app};
-  GameDriver driver{app, form};
+  GameSession session{host};
+  TForm1& form = session.form();
+  GameDriver& driver = session.driver();
 };
 
 FrameTickGame::FrameTickGame(bool compose) : parts_(std::make_unique<Parts>()) {

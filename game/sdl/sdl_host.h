@@ -9,15 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "Unit1.h"
-#include "autoplay/autoplayer.h"
 #include "cursors.h"
 #include "font_cache.h"
-#include "frame_pacer.h"
 #include "host.h"
 #include "painter.h"
 #include "screen_shots.h"
-#include "session/game_driver.h"
+#include "session/frame_pacer.h"
+#include "session/game_session.h"
 
 struct SdlOptions {
   bool windowed = false;   // an 800 x 600 window instead of a borderless one covering the screen
@@ -42,11 +40,9 @@ class SdlHost : public Host {
   // Opens the window; false (with a message on stderr) if SDL cannot.
   bool open();
   // Runs the game until its window closes; returns the program's exit status. All input reaches
-  // the game through the driver.
-  int run(GameDriver& driver);
-  // Lets the demo play: its moves go to the real pointer, its clicks and keys into the event
-  // queue, so they reach the game as a player's do.
-  void setAutoplayer(Autoplayer* player) { autoplayer_ = player; }
+  // the game through the session. The demo's moves go to the real pointer, its clicks and keys
+  // into the event queue, so they reach the game as a player's do.
+  int run(GameSession& session);
 
   // Host.
   std::int64_t nowMs() override;
@@ -68,6 +64,8 @@ class SdlHost : public Host {
   // A trace line of the front end's own, kept in a recording too.
   void frontTrace(const std::string& line);
   void dispatch(const SDL_Event& e);
+  void deliver(const DemoInput& input);
+  TForm1* form() { return session_ ? &session_->form() : nullptr; }
   void paint();
   void present();
   void updateCursor();
@@ -76,7 +74,7 @@ class SdlHost : public Host {
   struct MessageBox;
   // Shows the box over the window and runs window timers and repaints while it is open; returns
   // when it closes.
-  void modalLoop(MessageBox& box);
+  void modalLoop(MessageBox& box, bool message);
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
@@ -93,20 +91,7 @@ class SdlHost : public Host {
   int presents_ = 0;
   bool closing_ = false;
   bool dirty_ = true;
-  int pointerX_ = 0;
-  int pointerY_ = 0;
-
-  GameDriver* driver_ = nullptr;
-  Autoplayer* autoplayer_ = nullptr;
-  // A demo click waiting for the pointer to arrive where it was sent.
-  struct PendingClick {
-    int x, y;
-    Uint8 button;
-    std::int64_t deadline;
-  };
-  std::optional<PendingClick> pendingClick_;
-  ui::TApplication* app_ = nullptr;
-  TForm1* form_ = nullptr;
+  GameSession* session_ = nullptr;
 
   // The open message box, if any (boxes nest when a timer's handler fails while one is open).
   struct MessageBox {
@@ -118,9 +103,6 @@ class SdlHost : public Host {
     std::string entry;
     bool accepted = false;
   };
-  // One step of the demo, if it has one due.
-  void pollAutoplay();
-  void pushClick(int x, int y, Uint8 button);
   // Keys and clicks while a box is open go to the box only.
   void dispatchToBox(const SDL_Event& e);
   MessageBox* box_ = nullptr;

@@ -25,10 +25,7 @@ std::string environment(const char* name) {
 int main(int argc, char** argv) {
   SdlOptions options;  // notes the start time first
   auto playInWindow = [&](const LaunchOptions& launch, const SessionSetup& setup) {
-    options.windowed = launch.windowed;
-    options.traceFile = launch.traceFile;
-    options.fixedSeed = launch.fixedSeed;
-    options.seed = launch.seed;
+    options.take(launch);
     if (std::string r = environment("CINEGARD_RENDERER"); !r.empty()) options.renderer = r;
     options.frameLog = environment("CINEGARD_FRAMELOG");
     options.shotsDir = environment("CINEGARD_SHOTS");

@@ -19,7 +19,7 @@ constexpr int kLayoutHeight = 600;
 
 }  // namespace
 
-SdlHost::SdlHost(const SdlOptions& options) : options_(options), start_(options.started) {
+SdlHost::SdlHost(const SdlOptions& options) : options_(options) {
   if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "a");
   if (!options_.frameLog.empty()) frameLog_ = std::fopen(options_.frameLog.c_str(), "w");
   if (frameLog_) std::setvbuf(frameLog_, nullptr, _IOLBF, 0);
@@ -72,73 +72,45 @@ bool SdlHost::open() {
   return true;
 }
 
-std::int64_t SdlHost::nowUs() const {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                               start_)
-      .count();
-}
-
 std::int64_t SdlHost::nowMs() {
   return nowUs() / 1000;
 }
 
 int SdlHost::run(GameSession& session) {
   session_ = &session;
-  // The window stays hidden while FormCreate runs and shows with its first screen ready (a
-  // start-up message shows it earlier).
-  if (!session.start()) {
-    // Without its sprites the game cannot be played; the message has been shown.
-    frontTrace("exit 1");
-    return 1;
-  }
-  showWindow();
-  session.activate();
+  return session.run(*this);
+}
+
+void SdlHost::pumpInput() {
+  SDL_Event e;
+  while (!closing_ && SDL_PollEvent(&e)) dispatch(e);
+}
+
+bool SdlHost::inputWaiting() {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
+void SdlHost::beforeTick() {
+  if (frameLog_) std::fprintf(frameLog_, "t %lld\n", static_cast<long long>(nowUs()));
+}
+
+void SdlHost::redraw(bool force) {
+  if (!force && !dirty_) return;
   paint();
   present();
-  int before = 0;
-  PassHooks hooks;
-  // The frame tick runs only while no input waits; input that came in while the timers ran goes
-  // first.
-  hooks.inputWaiting = [] {
-    SDL_PumpEvents();
-    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
-  };
-  hooks.beforeTick = [&] {
-    if (frameLog_) std::fprintf(frameLog_, "t %lld\n", static_cast<long long>(nowUs()));
-    before = presents_;
-  };
-  while (!session.ended() && !closing_) {
-    SDL_Event e;
-    while (!closing_ && SDL_PollEvent(&e)) dispatch(e);
-    if (closing_) break;
-    for (const DemoInput& input : session.demoInput(nowMs())) deliver(input);
-    const PassResult pass = session.pass(nowMs(), hooks);
-    if (pass.timersFired > 0) dirty_ = true;
-    if (pass.tickWanted) {
-      // A frame tick that drew nothing still waits for the next frame: no spinning.
-      if (pass.ticked && presents_ == before) {
-        paint();
-        present();
-      }
-      continue;
-    }
-    if (closing_ || session.ended()) break;
-    if (dirty_) {
-      paint();
-      present();
-    }
-    // Sleep until the next input, window timer or look of the demo.
-    bool got;
-    if (pass.wakeAt) {
-      std::int64_t wait = std::clamp<std::int64_t>(*pass.wakeAt - nowMs(), 0, INT_MAX);
-      got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) == 1;
-    } else {
-      got = SDL_WaitEvent(&e) == 1;
-    }
-    if (got) dispatch(e);
+}
+
+void SdlHost::wait(std::optional<std::int64_t> wakeAt) {
+  SDL_Event e;
+  bool got;
+  if (wakeAt) {
+    std::int64_t wait = std::clamp<std::int64_t>(*wakeAt - nowMs(), 0, INT_MAX);
+    got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) == 1;
+  } else {
+    got = SDL_WaitEvent(&e) == 1;
   }
-  frontTrace("exit 0");
-  return 0;
+  if (got) dispatch(e);
 }
 
 namespace {

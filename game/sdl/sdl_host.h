@@ -16,21 +16,17 @@
 #include "screen_shots.h"
 #include "session/frame_pacer.h"
 #include "session/game_session.h"
+#include "session/session_window.h"
+#include "session/window_options.h"
 
-struct SdlOptions {
-  bool windowed = false;   // an 800 x 600 window instead of a borderless one covering the screen
-  std::string traceFile;   // CINEGARD_TRACE
-  bool fixedSeed = false;  // CINEGARD_SEED
-  std::uint32_t seed = 0;
+struct SdlOptions : WindowOptions {
   std::string shotsDir;           // CINEGARD_SHOTS: pictures of each kind of screen
   std::string renderer = "auto";  // CINEGARD_RENDERER: auto, opengl or software
   std::string
       frameLog;  // CINEGARD_FRAMELOG: "t <us>" at every frame tick, "p <us>" after every present
-  // When main() began; the trace's times count from here.
-  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
-class SdlHost : public Host {
+class SdlHost : public Host, public SessionWindow {
  public:
   explicit SdlHost(const SdlOptions& options);
   ~SdlHost() override;
@@ -43,6 +39,20 @@ class SdlHost : public Host {
   // the game through the session. The demo's moves go to the real pointer, its clicks and keys
   // into the event queue, so they reach the game as a player's do.
   int run(GameSession& session);
+
+  // SessionWindow.
+  void show() override { showWindow(); }
+  void pumpInput() override;
+  bool inputWaiting() override;
+  void deliver(const DemoInput& input) override;
+  bool closing() const override { return closing_; }
+  void markDirty() override { dirty_ = true; }
+  void redraw(bool force) override;
+  int presents() const override { return presents_; }
+  void beforeTick() override;
+  void wait(std::optional<std::int64_t> wakeAt) override;
+  // A trace line of the front end's own, kept in a recording too.
+  void frontTrace(const std::string& line) override;
 
   // Host.
   std::int64_t nowMs() override;
@@ -60,11 +70,8 @@ class SdlHost : public Host {
   int lineHeight(const ui::TFont& font) override;
 
  private:
-  std::int64_t nowUs() const;
-  // A trace line of the front end's own, kept in a recording too.
-  void frontTrace(const std::string& line);
+  std::int64_t nowUs() const { return options_.sinceStartUs(); }
   void dispatch(const SDL_Event& e);
-  void deliver(const DemoInput& input);
   TForm1* form() { return session_ ? &session_->form() : nullptr; }
   void paint();
   void present();
@@ -86,7 +93,6 @@ class SdlHost : public Host {
   std::FILE* traceFile_ = nullptr;
   std::FILE* frameLog_ = nullptr;
   std::unique_ptr<ScreenShots> shots_;
-  std::chrono::steady_clock::time_point start_;
   bool firstPresentTraced_ = false;
   int presents_ = 0;
   bool closing_ = false;

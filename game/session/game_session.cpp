@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "session_window.h"
+
 namespace {
 
 Host& gameHost(Host& host, Recorder* recorder, std::unique_ptr<RecordingHost>& recording) {
@@ -18,6 +20,42 @@ GameSession::GameSession(Host& host, Recorder* recorder, const AutoplayOptions* 
 }
 
 GameSession::~GameSession() = default;
+
+int GameSession::run(SessionWindow& window) {
+  if (!start()) {
+    // Without its sprites the game cannot be played; the message has been shown.
+    window.frontTrace("exit 1");
+    return 1;
+  }
+  window.show();
+  activate();
+  window.redraw(true);
+  int before = 0;
+  PassHooks hooks;
+  hooks.inputWaiting = [&] { return window.inputWaiting(); };
+  hooks.beforeTick = [&] {
+    window.beforeTick();
+    before = window.presents();
+  };
+  while (!ended() && !window.closing()) {
+    window.pumpInput();
+    if (window.closing() || ended()) break;
+    for (const DemoInput& input : demoInput(window.nowMs())) window.deliver(input);
+    const PassResult r = pass(window.nowMs(), hooks);
+    if (r.timersFired > 0) window.markDirty();
+    if (r.tickWanted) {
+      // A frame tick that drew nothing still waits for the next frame: no spinning.
+      if (r.ticked && window.presents() == before) window.redraw(true);
+      continue;
+    }
+    if (window.closing() || ended()) break;
+    window.redraw(false);
+    // Until the next input, window timer or look of the demo.
+    window.wait(r.wakeAt);
+  }
+  window.frontTrace("exit 0");
+  return 0;
+}
 
 PassResult GameSession::pass(std::int64_t now, const PassHooks& hooks) {
   PassResult r;

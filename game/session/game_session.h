@@ -44,6 +44,8 @@ struct PassHooks {
   std::function<void()> beforeTick;
 };
 
+class SessionWindow;
+
 class GameSession {
  public:
   // recorder and demo may be null.
@@ -65,6 +67,10 @@ class GameSession {
   void activate() { driver_.activate(); }
   // The game has ended itself (Koniec).
   bool ended() const { return app_.Terminated(); }
+
+  // Plays the game in a front end's window until it closes: start-up, then the loop of input,
+  // the demo's input, passes, redraws and waits. Returns the program's exit status.
+  int run(SessionWindow& window);
 
   // One pass of the loop: the window timers that are due (each at most once), then one frame
   // tick when the idle timer wants it and no input waits.

@@ -46,10 +46,7 @@ std::string environment(const char* name) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   Win32Options options;  // notes the start time first
   auto playInWindow = [&](const LaunchOptions& launch, const SessionSetup& setup) {
-    options.windowed = launch.windowed;
-    options.traceFile = launch.traceFile;
-    options.fixedSeed = launch.fixedSeed;
-    options.seed = launch.seed;
+    options.take(launch);
     // Millisecond sleeps for the frame pacing.
     timeBeginPeriod(1);
     int status = 1;

@@ -69,7 +69,7 @@ INT_PTR CALLBACK passwordProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 Win32Host::Win32Host(HINSTANCE instance, const Win32Options& options)
-    : instance_(instance), options_(options), start_(options.started) {
+    : instance_(instance), options_(options) {
   if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "ab");
 }
 
@@ -121,70 +121,44 @@ bool Win32Host::open() {
   return true;
 }
 
-std::int64_t Win32Host::nowUs() const {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                               start_)
-      .count();
-}
-
 std::int64_t Win32Host::nowMs() {
   return nowUs() / 1000;
 }
 
 int Win32Host::run(GameSession& session) {
   session_ = &session;
-  // The window stays hidden while FormCreate runs and shows with its first screen ready (a
-  // start-up message shows it earlier).
-  if (!session.start()) {
-    // Without its sprites the game cannot be played; the message has been shown.
-    frontTrace("exit 1");
-    return 1;
-  }
+  return session.run(*this);
+}
+
+void Win32Host::show() {
   showWindow();
+  // From now on an activation comes from Windows.
   activated_ = true;
-  session.activate();
+}
+
+void Win32Host::pumpInput() {
+  // The frame tick runs in the loop's idle time: the queue is empty after this.
+  MSG msg;
+  while (!closing_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      closing_ = true;
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+void Win32Host::redraw(bool force) {
+  if (!force && !dirty_) return;
   paint();
   present();
-  int before = 0;
-  PassHooks hooks;
-  hooks.beforeTick = [&] { before = presents_; };
-  MSG msg;
-  while (!session.ended() && !closing_) {
-    while (!closing_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        closing_ = true;
-        break;
-      }
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    if (closing_ || session.ended()) break;
-    for (const DemoInput& input : session.demoInput(nowMs())) deliver(input);
-    // The frame tick runs in the loop's idle time: the queue is empty here.
-    const PassResult pass = session.pass(nowMs(), hooks);
-    if (pass.timersFired > 0) dirty_ = true;
-    if (pass.tickWanted) {
-      // A frame tick that drew nothing still waits for the next frame: no spinning.
-      if (pass.ticked && presents_ == before) {
-        paint();
-        present();
-      }
-      continue;
-    }
-    if (closing_ || session.ended()) break;
-    if (dirty_) {
-      paint();
-      present();
-    }
-    // Sleep until the next input, window timer or look of the demo.
-    DWORD wait = INFINITE;
-    if (pass.wakeAt) {
-      wait = static_cast<DWORD>(std::clamp<std::int64_t>(*pass.wakeAt - nowMs(), 0, 0x7FFFFFFE));
-    }
-    MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  }
-  frontTrace("exit 0");
-  return 0;
+}
+
+void Win32Host::wait(std::optional<std::int64_t> wakeAt) {
+  DWORD wait = INFINITE;
+  if (wakeAt) wait = static_cast<DWORD>(std::clamp<std::int64_t>(*wakeAt - nowMs(), 0, 0x7FFFFFFE));
+  MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 void Win32Host::armBoxTimer() {

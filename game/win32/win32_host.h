@@ -16,18 +16,13 @@
 #include "host.h"
 #include "session/frame_pacer.h"
 #include "session/game_session.h"
+#include "session/session_window.h"
 #include "session/timer_arming.h"
+#include "session/window_options.h"
 
-struct Win32Options {
-  bool windowed = false;   // an 800 x 600 window instead of the borderless one over the screen
-  std::string traceFile;   // CINEGARD_TRACE
-  bool fixedSeed = false;  // CINEGARD_SEED
-  std::uint32_t seed = 0;
-  // When the program began; the trace's times count from here.
-  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-};
+using Win32Options = WindowOptions;
 
-class Win32Host : public Host {
+class Win32Host : public Host, public SessionWindow {
  public:
   Win32Host(HINSTANCE instance, const Win32Options& options);
   ~Win32Host() override;
@@ -40,6 +35,17 @@ class Win32Host : public Host {
   // the game through the session; the demo's moves, clicks and keys go through the window's
   // normal input.
   int run(GameSession& session);
+
+  // SessionWindow.
+  void show() override;
+  void pumpInput() override;
+  void deliver(const DemoInput& input) override;
+  bool closing() const override { return closing_; }
+  void markDirty() override { dirty_ = true; }
+  void redraw(bool force) override;
+  int presents() const override { return presents_; }
+  void wait(std::optional<std::int64_t> wakeAt) override;
+  void frontTrace(const std::string& line) override;
 
   // Host.
   std::int64_t nowMs() override;
@@ -61,8 +67,7 @@ class Win32Host : public Host {
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
-  std::int64_t nowUs() const;
-  void frontTrace(const std::string& line);
+  std::int64_t nowUs() const { return options_.sinceStartUs(); }
   void paint();
   void present();
   void showWindow();
@@ -73,7 +78,6 @@ class Win32Host : public Host {
   void openBox();
   void closeBox(bool message);
   HCURSOR cursorFor(int x, int y);
-  void deliver(const DemoInput& input);
   TForm1* form() { return session_ ? &session_->form() : nullptr; }
 
   HINSTANCE instance_;
@@ -84,7 +88,6 @@ class Win32Host : public Host {
   FramePacer pacer_{60};
   HCURSOR attackCursor_ = nullptr;
   std::FILE* traceFile_ = nullptr;
-  std::chrono::steady_clock::time_point start_;
   bool firstPresentTraced_ = false;
   bool shown_ = false;
   bool activated_ = false;  // the first activation has run; later ones come from Windows

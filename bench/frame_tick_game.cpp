@@ -2,13 +2,13 @@
 
 #include "headless/null_host.h"
 #include "sdl/program_folder.h"
-#include "session/game_driver.h"
+#include "session/game_session.h"
 
 struct FrameTickGame::Parts {
   NullHost host;
-  ui::TApplication app{host};
-  TForm1 form{app};
-  GameDriver driver{app, form};
+  GameSession session{host};
+  TForm1& form = session.form();
+  GameDriver& driver = session.driver();
 };
 
 FrameTickGame::FrameTickGame(bool compose) : parts_(std::make_unique<Parts>()) {

@@ -1,11 +1,10 @@
 #include "headless_autoplay.h"
 
 #include <algorithm>
-#include <memory>
+#include <vector>
 
 #include "../headless/null_host.h"
-#include "../session/game_driver.h"
-#include "../session/recording_host.h"
+#include "../session/game_session.h"
 
 HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
                                            const AutoplayOptions& options, std::uint32_t gameSeed,
@@ -19,56 +18,44 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
   host.keepFrames = false;
   host.programFolder = programFolder;
   host.seed = gameSeed;
-  std::unique_ptr<RecordingHost> recording;
-  if (recorder) recording = std::make_unique<RecordingHost>(host, *recorder);
-  ui::TApplication app(recording ? static_cast<Host&>(*recording) : host);
-  TForm1 form(app);
-  GameDriver driver(app, form, recorder);
-  Autoplayer player(options);
+  GameSession session(host, recorder, &options);
   HeadlessAutoplayResult result;
 
-  if (!driver.start()) return result;
-  driver.activate();
-  while (!app.Terminated() && !host.closed && result.ticks < maxTicks) {
-    if (auto a = player.next(form, host.pointer, host.now)) {
-      switch (a->kind) {
-        case AutoAction::Key:
-          driver.key(a->key);
+  if (!session.start()) return result;
+  session.activate();
+  std::int64_t before = 0;
+  const PassHooks hooks{nullptr, [&] { before = host.now; }};
+  while (!session.ended() && !host.closed && result.ticks < maxTicks) {
+    const std::vector<DemoInput> input = session.demoInput(host.now);
+    for (const DemoInput& in : input) {
+      if (in.kind != DemoInput::Key) host.pointer = {in.x, in.y};
+      switch (in.kind) {
+        case DemoInput::Move:
+          session.mouseMove(in.x, in.y);
           break;
-        case AutoAction::Move:
-          host.pointer = {a->x, a->y};
-          driver.mouseMove(a->x, a->y);
+        case DemoInput::Press:
+          session.mouseDown(in.x, in.y, in.button);
           break;
-        case AutoAction::LeftClick:
-        case AutoAction::RightClick: {
-          if (host.pointer.X != a->x || host.pointer.Y != a->y) {
-            host.pointer = {a->x, a->y};
-            driver.mouseMove(a->x, a->y);
-          }
-          auto b = a->kind == AutoAction::LeftClick ? ui::TMouseButton::mbLeft
-                                                    : ui::TMouseButton::mbRight;
-          driver.mouseDown(a->x, a->y, b);
-          driver.mouseUp(a->x, a->y, b);
+        case DemoInput::Release:
+          session.mouseUp(in.x, in.y, in.button);
           break;
-        }
+        case DemoInput::Key:
+          session.key(in.key);
+          break;
       }
-      continue;
     }
-    driver.timers();
-    if (driver.idleWanted()) {
-      std::int64_t before = host.now;
-      driver.idle();
+    if (!input.empty()) continue;
+    const PassResult r = session.pass(host.now, hooks);
+    if (r.ticked) {
       ++result.ticks;
       if (host.now == before) host.now += NullHost::kFrameMs;
       continue;
     }
-    // Nothing to draw: on to the next timer, looking at the screen every 10 ms.
-    std::int64_t step = host.now + 10;
-    if (auto due = app.NextTimerDue()) step = std::min(step, std::max(*due, host.now + 1));
-    host.now = step;
+    // Nothing to draw: on to the next timer or the demo's next look at the screen.
+    host.now = std::max(*r.wakeAt, host.now + 1);
   }
-  result.finished = app.Terminated() || host.closed;
-  result.wins = player.wins();
-  driver.frontTrace(std::string("exit ") + (result.finished ? "0" : "1"));
+  result.finished = session.ended() || host.closed;
+  result.wins = session.autoplayer()->wins();
+  session.driver().frontTrace(std::string("exit ") + (result.finished ? "0" : "1"));
   return result;
 }

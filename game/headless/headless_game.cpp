@@ -1,45 +1,42 @@
 #include "headless_game.h"
 
 bool HeadlessGame::start() {
-  bool ok = driver.start();
-  if (ok) driver.activate();
+  bool ok = session.start();
+  if (ok) session.activate();
   return ok;
 }
 
 void HeadlessGame::pass() {
-  driver.timers();
-  if (driver.idleWanted()) driver.idle();
+  session.pass(host.now);
 }
 
 void HeadlessGame::advance(std::int64_t ms) {
   const std::int64_t end = host.now + ms;
+  std::int64_t before = 0;
+  const PassHooks hooks{nullptr, [&] { before = host.now; }};
   while (!app.Terminated()) {
-    driver.timers();
-    if (driver.idleWanted()) {
-      std::int64_t before = host.now;
-      driver.idle();
+    const PassResult r = session.pass(host.now, hooks);
+    if (r.ticked) {
       // A tick that presented nothing still takes a frame's time.
       if (host.now == before) host.now += NullHost::kFrameMs;
       if (host.now >= end) break;
       continue;
     }
-    auto next = app.NextTimerDue();
-    if (!next || *next > end) {
+    if (!r.wakeAt || *r.wakeAt > end) {
       host.now = end;
       app.UpdateClock();
       break;
     }
-    if (*next > host.now) host.now = *next;
+    if (*r.wakeAt > host.now) host.now = *r.wakeAt;
   }
 }
 
 int HeadlessGame::ticks(int n) {
   int done = 0;
+  std::int64_t before = 0;
+  const PassHooks hooks{nullptr, [&] { before = host.now; }};
   while (done < n && !app.Terminated()) {
-    driver.timers();
-    if (!driver.idleWanted()) break;
-    std::int64_t before = host.now;
-    driver.idle();
+    if (!session.pass(host.now, hooks).ticked) break;
     if (host.now == before) host.now += NullHost::kFrameMs;
     ++done;
   }
@@ -48,14 +45,14 @@ int HeadlessGame::ticks(int n) {
 
 void HeadlessGame::moveMouse(int x, int y) {
   host.pointer = {x, y};
-  driver.mouseMove(x, y);
+  session.mouseMove(x, y);
   pass();
 }
 
 void HeadlessGame::press(int x, int y, ui::TMouseButton button) {
   host.pointer = {x, y};
-  driver.mouseDown(x, y, button);
-  driver.mouseUp(x, y, button);
+  session.mouseDown(x, y, button);
+  session.mouseUp(x, y, button);
   pass();
 }
 
@@ -68,10 +65,10 @@ void HeadlessGame::rightClick(int x, int y) {
 }
 
 void HeadlessGame::key(char c) {
-  driver.key(c);
+  session.key(c);
   pass();
 }
 
 void HeadlessGame::activate() {
-  driver.activate();
+  session.activate();
 }

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "../Unit1.h"
-#include "../session/game_driver.h"
+#include "../session/game_session.h"
 #include "null_host.h"
 
 class HeadlessGame {
  public:
-  HeadlessGame() : app(host), form(app), driver(app, form) {}
+  HeadlessGame()
+      : session(host), app(session.app()), form(session.form()), driver(session.driver()) {}
 
   // Start-up as the program does it: FormCreate, then the window is shown and activated.
   // Returns false when start-up left the game without its sprites.
@@ -30,9 +31,10 @@ class HeadlessGame {
   void activate();
 
   NullHost host;
-  ui::TApplication app;
-  TForm1 form;
-  GameDriver driver;
+  GameSession session;
+  ui::TApplication& app;
+  TForm1& form;
+  GameDriver& driver;
 
  private:
   void pass();

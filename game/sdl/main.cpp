@@ -1,20 +1,17 @@
 // cinegard on Linux: opens the game's window and runs it, or plays a recording back or the demo
-// without one (the command line and settings: session/launch_options.h). Settings of this front
-// end: CINEGARD_RENDERER, CINEGARD_FRAMELOG, CINEGARD_SHOTS.
+// without one (the course of the program: session/game_main.h). Settings of this front end:
+// CINEGARD_RENDERER, CINEGARD_FRAMELOG, CINEGARD_SHOTS.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "program_folder.h"
 #include "sdl_host.h"
-#include "session/launch_options.h"
-#include "session/play_in_window.h"
-#include "session/recorder.h"
+#include "session/game_main.h"
 #include "video_start.h"
 
 namespace {
@@ -28,42 +25,31 @@ std::string environment(const char* name) {
 
 int main(int argc, char** argv) {
   SdlOptions options;  // notes the start time first
-  LaunchOptions launch;
-  std::string error;
-  if (!parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), environment, launch,
-                          error)) {
-    std::fputs(error.c_str(), stderr);
-    return 2;
-  }
-  if (!launch.replayFile.empty()) return runReplay(launch, programFolder(), stdout);
-  if (launch.autoplay && launch.headless) return runHeadlessDemo(launch, programFolder(), stdout);
-  options.windowed = launch.windowed;
-  options.traceFile = launch.traceFile;
-  options.fixedSeed = launch.fixedSeed;
-  options.seed = launch.seed;
-  if (std::string r = environment("CINEGARD_RENDERER"); !r.empty()) options.renderer = r;
-  options.frameLog = environment("CINEGARD_FRAMELOG");
-  options.shotsDir = environment("CINEGARD_SHOTS");
-  std::unique_ptr<Recorder> recorder;
-  if (!openRecorder(launch.recordFile, recorder)) return 2;
-
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (!startVideo()) return 1;  // no display: one line says so
-  if (TTF_Init() != 0) {
-    std::fprintf(stderr, "cinegard: %s\n", TTF_GetError());
-    SDL_Quit();
-    return 1;
-  }
-  int status = 1;
-  {
-    SdlHost host(options);
-    if (host.open()) {
-      status = playInWindow(host, recorder.get(), launch);
+  auto playInWindow = [&](const LaunchOptions& launch, const SessionSetup& setup) {
+    options.take(launch);
+    if (std::string r = environment("CINEGARD_RENDERER"); !r.empty()) options.renderer = r;
+    options.frameLog = environment("CINEGARD_FRAMELOG");
+    options.shotsDir = environment("CINEGARD_SHOTS");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (!startVideo()) return 1;  // no display: one line says so
+    if (TTF_Init() != 0) {
+      std::fprintf(stderr, "cinegard: %s\n", TTF_GetError());
+      SDL_Quit();
+      return 1;
     }
-  }
-  if (recorder) recorder->finish();
-  TTF_Quit();
-  SDL_Quit();
-  return status;
+    int status = 1;
+    {
+      SdlHost host(options);
+      if (host.open()) {
+        GameSession session(host, setup);
+        status = host.run(session);
+      }
+    }
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+  };
+  return gameMain(std::vector<std::string>(argv + 1, argv + argc), environment, programFolder(),
+                  stdout, playInWindow);
 }

@@ -19,7 +19,7 @@ constexpr int kLayoutHeight = 600;
 
 }  // namespace
 
-SdlHost::SdlHost(const SdlOptions& options) : options_(options), start_(options.started) {
+SdlHost::SdlHost(const SdlOptions& options) : options_(options) {
   if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "a");
   if (!options_.frameLog.empty()) frameLog_ = std::fopen(options_.frameLog.c_str(), "w");
   if (frameLog_) std::setvbuf(frameLog_, nullptr, _IOLBF, 0);
@@ -72,74 +72,56 @@ bool SdlHost::open() {
   return true;
 }
 
-std::int64_t SdlHost::nowUs() const {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                               start_)
-      .count();
-}
-
 std::int64_t SdlHost::nowMs() {
   return nowUs() / 1000;
 }
 
-int SdlHost::run(GameDriver& driver) {
-  driver_ = &driver;
-  app_ = &driver.app();
-  form_ = &driver.form();
-  ui::TApplication& app = *app_;
-  // The window stays hidden while FormCreate runs and shows with its first screen ready (a
-  // start-up message shows it earlier).
-  if (!driver.start()) {
-    // Without its sprites the game cannot be played; the message has been shown.
-    driver.frontTrace("exit 1");
-    return 1;
-  }
-  showWindow();
-  driver.activate();
+int SdlHost::run(GameSession& session) {
+  session_ = &session;
+  return session.run(*this);
+}
+
+void SdlHost::pumpInput() {
+  SDL_Event e;
+  while (!closing_ && SDL_PollEvent(&e)) dispatch(e);
+}
+
+bool SdlHost::inputWaiting() {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
+void SdlHost::beforeTick() {
+  if (frameLog_) std::fprintf(frameLog_, "t %lld\n", static_cast<long long>(nowUs()));
+}
+
+void SdlHost::redraw(bool force) {
+  if (!force && !dirty_) return;
   paint();
   present();
-  while (!app.Terminated() && !closing_) {
-    SDL_Event e;
-    while (!closing_ && SDL_PollEvent(&e)) dispatch(e);
-    if (closing_) break;
-    pollAutoplay();
-    if (driver.timers() > 0) dirty_ = true;
-    if (closing_ || app.Terminated()) break;
-    if (driver.idleWanted()) {
-      // The idle tick runs only while no input waits; input that came in while the timers ran
-      // goes first.
-      SDL_PumpEvents();
-      if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
-      int before = presents_;
-      if (frameLog_) std::fprintf(frameLog_, "t %lld\n", static_cast<long long>(nowUs()));
-      driver.idle();
-      // An idle tick that drew nothing still waits for the next frame: no spinning.
-      if (presents_ == before) {
-        paint();
-        present();
-      }
-      continue;
-    }
-    if (dirty_) {
-      paint();
-      present();
-    }
-    // Sleep until the next input or the next window timer.
-    auto next = app.NextTimerDue();
-    bool got;
-    // The demo looks at the screen every 10 ms.
-    if (autoplayer_ && (!next || *next > nowMs() + 10)) next = nowMs() + 10;
-    if (next) {
-      std::int64_t wait = std::clamp<std::int64_t>(*next - nowMs(), 0, INT_MAX);
-      got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) == 1;
-    } else {
-      got = SDL_WaitEvent(&e) == 1;
-    }
-    if (got) dispatch(e);
-  }
-  driver.frontTrace("exit 0");
-  return 0;
 }
+
+void SdlHost::wait(std::optional<std::int64_t> wakeAt) {
+  SDL_Event e;
+  bool got;
+  if (wakeAt) {
+    std::int64_t wait = std::clamp<std::int64_t>(*wakeAt - nowMs(), 0, INT_MAX);
+    got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) == 1;
+  } else {
+    got = SDL_WaitEvent(&e) == 1;
+  }
+  if (got) dispatch(e);
+}
+
+namespace {
+
+ui::TMouseButton gameButton(Uint8 button) {
+  return button == SDL_BUTTON_RIGHT  ? ui::TMouseButton::mbRight
+         : button == SDL_BUTTON_LEFT ? ui::TMouseButton::mbLeft
+                                     : ui::TMouseButton::mbMiddle;
+}
+
+}  // namespace
 
 void SdlHost::dispatch(const SDL_Event& e) {
   switch (e.type) {
@@ -156,56 +138,50 @@ void SdlHost::dispatch(const SDL_Event& e) {
         return;
       }
       // The program becomes active again also while a message box is open.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) driver_->activate();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_->activate();
       dirty_ = true;
       return;
     case SDL_MOUSEMOTION:
-      pointerX_ = e.motion.x;
-      pointerY_ = e.motion.y;
-      if (!box_) driver_->mouseMove(pointerX_, pointerY_);
+      session_->mouseMove(e.motion.x, e.motion.y);
       updateCursor();
       dirty_ = true;
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      pointerX_ = e.button.x;
-      pointerY_ = e.button.y;
-      bool up = e.type == SDL_MOUSEBUTTONUP;
+      const ui::TMouseButton button = gameButton(e.button.button);
+      if (e.type == SDL_MOUSEBUTTONUP) {
+        session_->mouseUp(e.button.x, e.button.y, button);
+      } else {
+        session_->mouseDown(e.button.x, e.button.y, button);
+      }
       if (box_) {
         dispatchToBox(e);
         return;
-      }
-      ui::TMouseButton button = e.button.button == SDL_BUTTON_RIGHT  ? ui::TMouseButton::mbRight
-                                : e.button.button == SDL_BUTTON_LEFT ? ui::TMouseButton::mbLeft
-                                                                     : ui::TMouseButton::mbMiddle;
-      if (up) {
-        driver_->mouseUp(pointerX_, pointerY_, button);
-      } else {
-        driver_->mouseDown(pointerX_, pointerY_, button);
       }
       updateCursor();
       dirty_ = true;
       return;
     }
     case SDL_KEYDOWN: {
-      SDL_Keycode k = e.key.keysym.sym;
-      char c = 0;
-      if (k == SDLK_RETURN || k == SDLK_KP_ENTER) c = 13;
-      if (k == SDLK_SPACE) c = 32;
-      if (k == SDLK_ESCAPE) c = 27;
-      if ((k == SDLK_p || k == SDLK_PAUSE) && !e.key.repeat) c = k == SDLK_p ? 'p' : kPauseKey;
       if (box_) {
         dispatchToBox(e);
         return;
       }
-      if (c != 0) {
-        driver_->key(c);
-        dirty_ = true;
+      SDL_Keycode k = e.key.keysym.sym;
+      if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
+        session_->key(13);
+      } else if (k == SDLK_SPACE) {
+        session_->key(32);
+      } else if (k == SDLK_ESCAPE) {
+        session_->key(27);
       } else if (k == SDLK_APPLICATION || (k == SDLK_F10 && (e.key.keysym.mod & KMOD_SHIFT))) {
-        // The keyboard's context-menu request acts at the pointer like the right button.
-        driver_->mouseUp(pointerX_, pointerY_, ui::TMouseButton::mbRight);
-        dirty_ = true;
+        session_->contextMenu();
+      } else if ((k == SDLK_p || k == SDLK_PAUSE) && !e.key.repeat) {
+        session_->key(k == SDLK_p ? 'p' : kPauseKey);
+      } else {
+        return;
       }
+      dirty_ = true;
       return;
     }
     case SDL_TEXTINPUT:
@@ -216,59 +192,31 @@ void SdlHost::dispatch(const SDL_Event& e) {
   }
 }
 
-void SdlHost::pushClick(int x, int y, Uint8 button) {
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = SDL_GetWindowID(window_);
-    e.button.button = button;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-  }
-}
-
-void SdlHost::pollAutoplay() {
-  if (!autoplayer_ || box_) return;
-  if (pendingClick_) {
-    // The click waits until the pointer is where the game will read it.
-    if ((pointerX_ != pendingClick_->x || pointerY_ != pendingClick_->y) &&
-        nowMs() < pendingClick_->deadline) {
+void SdlHost::deliver(const DemoInput& input) {
+  SDL_Event e{};
+  switch (input.kind) {
+    case DemoInput::Move:
+      SDL_WarpMouseInWindow(window_, input.x, input.y);
       return;
-    }
-    pushClick(pendingClick_->x, pendingClick_->y, pendingClick_->button);
-    pendingClick_.reset();
-    return;
-  }
-  auto a = autoplayer_->next(*form_, ui::TPoint{pointerX_, pointerY_}, nowMs());
-  if (!a) return;
-  switch (a->kind) {
-    case AutoAction::Move:
-      SDL_WarpMouseInWindow(window_, a->x, a->y);
-      return;
-    case AutoAction::LeftClick:
-    case AutoAction::RightClick: {
-      Uint8 button = a->kind == AutoAction::LeftClick ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
-      if (pointerX_ == a->x && pointerY_ == a->y) {
-        pushClick(a->x, a->y, button);
-      } else {
-        SDL_WarpMouseInWindow(window_, a->x, a->y);
-        pendingClick_ = PendingClick{a->x, a->y, button, nowMs() + 250};
-      }
-      return;
-    }
-    case AutoAction::Key: {
-      SDL_Event e{};
+    case DemoInput::Press:
+    case DemoInput::Release:
+      e.type = input.kind == DemoInput::Press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.windowID = SDL_GetWindowID(window_);
+      e.button.button =
+          input.button == ui::TMouseButton::mbLeft ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+      e.button.state = input.kind == DemoInput::Press ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = input.x;
+      e.button.y = input.y;
+      break;
+    case DemoInput::Key:
       e.type = SDL_KEYDOWN;
       e.key.windowID = SDL_GetWindowID(window_);
       e.key.state = SDL_PRESSED;
-      e.key.keysym.sym = a->key == 13 ? SDLK_RETURN : a->key == 27 ? SDLK_ESCAPE : SDLK_SPACE;
-      SDL_PushEvent(&e);
-      return;
-    }
+      e.key.keysym.sym = input.key == 13 ? SDLK_RETURN : input.key == 27 ? SDLK_ESCAPE : SDLK_SPACE;
+      break;
   }
+  SDL_PushEvent(&e);
 }
 
 void SdlHost::dispatchToBox(const SDL_Event& e) {
@@ -329,7 +277,7 @@ void SdlHost::presentFrame(const dx::Surface& surface) {
 }
 
 void SdlHost::present() {
-  if (shots_ && form_) shots_->beforePresent(renderer_, *form_);
+  if (shots_ && session_) shots_->beforePresent(renderer_, session_->form());
   std::int64_t before = nowUs();
   SDL_RenderPresent(renderer_);
   std::int64_t after = nowUs();
@@ -352,7 +300,7 @@ void SdlHost::paint() {
   if (box_)
     view = MessageBoxView{box_->caption, box_->text,         box_->input,
                           box_->prompt,  box_->entry.text(), box_->entry.caret()};
-  painter_->paint(form_, box_ ? &view : nullptr);
+  painter_->paint(form(), box_ ? &view : nullptr);
 }
 
 void SdlHost::showWindow() {
@@ -368,13 +316,13 @@ void SdlHost::showMessage(const std::string& caption, const std::string& text) {
   MessageBox box;
   box.caption = caption;
   box.text = text;
-  modalLoop(box);
-  if (driver_) driver_->closeBox();
+  modalLoop(box, true);
 }
 
-void SdlHost::modalLoop(MessageBox& shown) {
+void SdlHost::modalLoop(MessageBox& shown, bool message) {
   MessageBox* outer = box_;
   box_ = &shown;
+  session_->boxOpened();
   updateCursor();
   MessageBox* box = box_;
   paint();
@@ -382,7 +330,7 @@ void SdlHost::modalLoop(MessageBox& shown) {
   while (!box->closed && !closing_) {
     SDL_Event e;
     bool got;
-    auto next = app_ ? app_->NextTimerDue() : std::nullopt;
+    auto next = session_->nextTimerDue();
     if (next) {
       std::int64_t wait = std::clamp<std::int64_t>(*next - nowMs(), 0, INT_MAX);
       got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) == 1;
@@ -394,7 +342,7 @@ void SdlHost::modalLoop(MessageBox& shown) {
       while (!box->closed && !closing_ && SDL_PollEvent(&e)) dispatch(e);
     }
     // Window timers keep firing while the box is open.
-    if (driver_ && !box->closed && driver_->timers() > 0) dirty_ = true;
+    if (!box->closed && session_->boxPass() > 0) dirty_ = true;
     if (dirty_ && !box->closed) {
       paint();
       present();
@@ -403,6 +351,7 @@ void SdlHost::modalLoop(MessageBox& shown) {
   box_ = outer;
   updateCursor();
   dirty_ = true;
+  session_->boxClosed(message);
 }
 
 std::string SdlHost::inputBox(const std::string& caption, const std::string& prompt,
@@ -413,7 +362,7 @@ std::string SdlHost::inputBox(const std::string& caption, const std::string& pro
   box.prompt = prompt;
   box.entry = ui::TextField(defaultText);
   SDL_StartTextInput();
-  modalLoop(box);
+  modalLoop(box, false);
   return box.accepted ? box.entry.text() : defaultText;
 }
 
@@ -440,8 +389,8 @@ void SdlHost::changeToProgramFolder() {
 
 void SdlHost::frontTrace(const std::string& line) {
   // Before the game runs there is no driver to keep the line in a recording.
-  if (driver_) {
-    driver_->frontTrace(line);
+  if (session_) {
+    session_->driver().frontTrace(line);
   } else {
     trace(line);
   }
@@ -455,6 +404,8 @@ void SdlHost::trace(const std::string& line) {
 }
 
 void SdlHost::updateCursor() {
-  if (!form_) return;
-  cursors_.show(form_->Screen, box_ ? ui::crDefault : form_->CursorAt(pointerX_, pointerY_));
+  if (!session_) return;
+  TForm1& f = session_->form();
+  const ui::TPoint p = session_->pointer();
+  cursors_.show(f.Screen, box_ ? ui::crDefault : f.CursorAt(p.X, p.Y));
 }

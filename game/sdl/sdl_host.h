@@ -9,31 +9,25 @@
 #include <optional>
 #include <string>
 
-#include "Unit1.h"
-#include "autoplay/autoplayer.h"
 #include "cursors.h"
 #include "font_cache.h"
-#include "frame_pacer.h"
 #include "host.h"
 #include "painter.h"
 #include "screen_shots.h"
-#include "session/game_driver.h"
+#include "session/frame_pacer.h"
+#include "session/game_session.h"
+#include "session/session_window.h"
+#include "session/window_options.h"
 #include "ui/text_field.h"
 
-struct SdlOptions {
-  bool windowed = false;   // an 800 x 600 window instead of a borderless one covering the screen
-  std::string traceFile;   // CINEGARD_TRACE
-  bool fixedSeed = false;  // CINEGARD_SEED
-  std::uint32_t seed = 0;
+struct SdlOptions : WindowOptions {
   std::string shotsDir;           // CINEGARD_SHOTS: pictures of each kind of screen
   std::string renderer = "auto";  // CINEGARD_RENDERER: auto, opengl or software
   std::string
       frameLog;  // CINEGARD_FRAMELOG: "t <us>" at every frame tick, "p <us>" after every present
-  // When main() began; the trace's times count from here.
-  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
-class SdlHost : public Host {
+class SdlHost : public Host, public SessionWindow {
  public:
   explicit SdlHost(const SdlOptions& options);
   ~SdlHost() override;
@@ -43,11 +37,23 @@ class SdlHost : public Host {
   // Opens the window; false (with a message on stderr) if SDL cannot.
   bool open();
   // Runs the game until its window closes; returns the program's exit status. All input reaches
-  // the game through the driver.
-  int run(GameDriver& driver);
-  // Lets the demo play: its moves go to the real pointer, its clicks and keys into the event
-  // queue, so they reach the game as a player's do.
-  void setAutoplayer(Autoplayer* player) { autoplayer_ = player; }
+  // the game through the session. The demo's moves go to the real pointer, its clicks and keys
+  // into the event queue, so they reach the game as a player's do.
+  int run(GameSession& session);
+
+  // SessionWindow.
+  void show() override { showWindow(); }
+  void pumpInput() override;
+  bool inputWaiting() override;
+  void deliver(const DemoInput& input) override;
+  bool closing() const override { return closing_; }
+  void markDirty() override { dirty_ = true; }
+  void redraw(bool force) override;
+  int presents() const override { return presents_; }
+  void beforeTick() override;
+  void wait(std::optional<std::int64_t> wakeAt) override;
+  // A trace line of the front end's own, kept in a recording too.
+  void frontTrace(const std::string& line) override;
 
   // Host.
   std::int64_t nowMs() override;
@@ -63,10 +69,9 @@ class SdlHost : public Host {
   void trace(const std::string& line) override;
 
  private:
-  std::int64_t nowUs() const;
-  // A trace line of the front end's own, kept in a recording too.
-  void frontTrace(const std::string& line);
+  std::int64_t nowUs() const { return options_.sinceStartUs(); }
   void dispatch(const SDL_Event& e);
+  TForm1* form() { return session_ ? &session_->form() : nullptr; }
   void paint();
   void present();
   void updateCursor();
@@ -75,7 +80,7 @@ class SdlHost : public Host {
   struct MessageBox;
   // Shows the box over the window and runs window timers and repaints while it is open; returns
   // when it closes.
-  void modalLoop(MessageBox& box);
+  void modalLoop(MessageBox& box, bool message);
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
@@ -87,25 +92,11 @@ class SdlHost : public Host {
   std::FILE* traceFile_ = nullptr;
   std::FILE* frameLog_ = nullptr;
   std::unique_ptr<ScreenShots> shots_;
-  std::chrono::steady_clock::time_point start_;
   bool firstPresentTraced_ = false;
   int presents_ = 0;
   bool closing_ = false;
   bool dirty_ = true;
-  int pointerX_ = 0;
-  int pointerY_ = 0;
-
-  GameDriver* driver_ = nullptr;
-  Autoplayer* autoplayer_ = nullptr;
-  // A demo click waiting for the pointer to arrive where it was sent.
-  struct PendingClick {
-    int x, y;
-    Uint8 button;
-    std::int64_t deadline;
-  };
-  std::optional<PendingClick> pendingClick_;
-  ui::TApplication* app_ = nullptr;
-  TForm1* form_ = nullptr;
+  GameSession* session_ = nullptr;
 
   // The open message box, if any (boxes nest when a timer's handler fails while one is open).
   struct MessageBox {
@@ -117,9 +108,6 @@ class SdlHost : public Host {
     ui::TextField entry;
     bool accepted = false;
   };
-  // One step of the demo, if it has one due.
-  void pollAutoplay();
-  void pushClick(int x, int y, Uint8 button);
   // Keys and clicks while a box is open go to the box only.
   void dispatchToBox(const SDL_Event& e);
   MessageBox* box_ = nullptr;

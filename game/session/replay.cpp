@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../headless/null_host.h"
-#include "game_driver.h"
+#include "game_session.h"
 #include "recorder.h"
 
 namespace {
@@ -51,9 +51,8 @@ class Replayer {
   Replayer(const std::string& fileName, const std::string& programFolder, std::FILE* traceOut)
       : fileName_(fileName),
         host_(*this, programFolder, traceOut),
-        app_(host_),
-        form_(app_),
-        driver_(app_, form_) {}
+        session_(host_),
+        driver_(session_.driver()) {}
 
   ReplayResult run();
 
@@ -80,9 +79,8 @@ class Replayer {
   long lineNo_ = 0;
   bool started_ = false;
   ReplayHost host_;
-  ui::TApplication app_;
-  TForm1 form_;
-  GameDriver driver_;
+  GameSession session_;
+  GameDriver& driver_;
   ReplayResult result_;
 };
 

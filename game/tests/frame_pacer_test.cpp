@@ -1,5 +1,5 @@
 // Frame pacing: measuring whether present waits for the refresh, and sleeping when it does not.
-#include "sdl/frame_pacer.h"
+#include "session/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

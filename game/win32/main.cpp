@@ -1,5 +1,5 @@
 // cinegard on Windows: opens the game's window and runs it, or plays a recording back or the
-// demo without one (the command line and settings: session/launch_options.h).
+// demo without one (the course of the program: session/game_main.h).
 // clang-format off
 // windows.h goes first: the other Windows headers build on it.
 #include <windows.h>
@@ -19,9 +19,7 @@
 #include <vector>
 
 #include "program_folder.h"
-#include "session/launch_options.h"
-#include "session/play_in_window.h"
-#include "session/recorder.h"
+#include "session/game_main.h"
 #include "utf.h"
 #include "win32_host.h"
 
@@ -43,43 +41,26 @@ std::string environment(const char* name) {
   return value ? win::narrow(value) : std::string();
 }
 
-// The trace on standard output: the same bytes as on Linux, no carriage returns added.
-std::FILE* binaryStdout() {
-  _setmode(_fileno(stdout), _O_BINARY);
-  return stdout;
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   Win32Options options;  // notes the start time first
-  LaunchOptions launch;
-  std::string error;
-  if (!parseLaunchOptions(commandLineArguments(), environment, launch, error)) {
-    std::fputs(error.c_str(), stderr);
-    return 2;
-  }
-  if (!launch.replayFile.empty()) return runReplay(launch, programFolder(), binaryStdout());
-  if (launch.autoplay && launch.headless) {
-    return runHeadlessDemo(launch, programFolder(), binaryStdout());
-  }
-  options.windowed = launch.windowed;
-  options.traceFile = launch.traceFile;
-  options.fixedSeed = launch.fixedSeed;
-  options.seed = launch.seed;
-  std::unique_ptr<Recorder> recorder;
-  if (!openRecorder(launch.recordFile, recorder)) return 2;
-
-  // Millisecond sleeps for the frame pacing.
-  timeBeginPeriod(1);
-  int status = 1;
-  {
-    Win32Host host(instance, options);
-    if (host.open()) {
-      status = playInWindow(host, recorder.get(), launch);
+  auto playInWindow = [&](const LaunchOptions& launch, const SessionSetup& setup) {
+    options.take(launch);
+    // Millisecond sleeps for the frame pacing.
+    timeBeginPeriod(1);
+    int status = 1;
+    {
+      Win32Host host(instance, options);
+      if (host.open()) {
+        GameSession session(host, setup);
+        status = host.run(session);
+      }
     }
-  }
-  if (recorder) recorder->finish();
-  timeEndPeriod(1);
-  return status;
+    timeEndPeriod(1);
+    return status;
+  };
+  // The trace on standard output: the same bytes as on Linux, no carriage returns added.
+  if (_fileno(stdout) >= 0) _setmode(_fileno(stdout), _O_BINARY);
+  return gameMain(commandLineArguments(), environment, programFolder(), stdout, playInWindow);
 }

@@ -82,7 +82,7 @@ INT_PTR CALLBACK passwordProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 Win32Host::Win32Host(HINSTANCE instance, const Win32Options& options)
-    : instance_(instance), options_(options), start_(options.started) {
+    : instance_(instance), options_(options) {
   if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "ab");
 }
 
@@ -134,93 +134,89 @@ bool Win32Host::open() {
   return true;
 }
 
-std::int64_t Win32Host::nowUs() const {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                               start_)
-      .count();
-}
-
 std::int64_t Win32Host::nowMs() {
   return nowUs() / 1000;
 }
 
-int Win32Host::run(GameDriver& driver) {
-  driver_ = &driver;
-  app_ = &driver.app();
-  form_ = &driver.form();
-  // The window stays hidden while FormCreate runs and shows with its first screen ready (a
-  // start-up message shows it earlier).
-  if (!driver.start()) {
-    // Without its sprites the game cannot be played; the message has been shown.
-    driver.frontTrace("exit 1");
-    return 1;
-  }
-  showWindow();
-  activated_ = true;
-  driver.activate();
-  paint();
-  present();
-  MSG msg;
-  while (!app_->Terminated() && !closing_) {
-    while (!closing_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        closing_ = true;
-        break;
-      }
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    if (closing_ || app_->Terminated()) break;
-    pollAutoplay();
-    armTimer();
-    if (driver.idleWanted()) {
-      // The frame tick runs in the loop's idle time: the queue is empty here.
-      int before = presents_;
-      driver.idle();
-      // An idle tick that drew nothing still waits for the next frame: no spinning.
-      if (presents_ == before) {
-        paint();
-        present();
-      }
-      continue;
-    }
-    if (dirty_) {
-      paint();
-      present();
-    }
-    // Sleep until the next input or window timer; the demo looks at the screen every 10 ms.
-    if (autoplayer_) {
-      MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    } else {
-      WaitMessage();
-    }
-  }
-  KillTimer(hwnd_, kGameTimer);
-  driver.frontTrace("exit 0");
-  return 0;
+int Win32Host::run(GameSession& session) {
+  session_ = &session;
+  return session.run(*this);
 }
 
-void Win32Host::armTimer() {
-  if (!app_ || !hwnd_) return;
-  std::optional<std::int64_t> next = app_->NextTimerDue();
-  if (!next) {
-    KillTimer(hwnd_, kGameTimer);
-    return;
+void Win32Host::show() {
+  showWindow();
+  // From now on an activation comes from Windows.
+  activated_ = true;
+}
+
+void Win32Host::pumpInput() {
+  // The frame tick runs in the loop's idle time: the queue is empty after this.
+  MSG msg;
+  while (!closing_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      closing_ = true;
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
   }
-  std::int64_t wait = std::clamp<std::int64_t>(*next - nowMs(), USER_TIMER_MINIMUM, 0x7FFFFFFF);
-  SetTimer(hwnd_, kGameTimer, static_cast<UINT>(wait), nullptr);
+}
+
+void Win32Host::redraw(bool force) {
+  if (!force && !dirty_) return;
+  paint();
+  present();
+}
+
+void Win32Host::wait(std::optional<std::int64_t> wakeAt) {
+  DWORD wait = INFINITE;
+  if (wakeAt) wait = static_cast<DWORD>(std::clamp<std::int64_t>(*wakeAt - nowMs(), 0, 0x7FFFFFFE));
+  MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+void Win32Host::armBoxTimer() {
+  if (!session_ || !hwnd_) return;
+  switch (boxTimer_.update(session_->nextTimerDue())) {
+    case TimerArming::Action::Keep:
+      return;
+    case TimerArming::Action::Stop:
+      KillTimer(hwnd_, kGameTimer);
+      return;
+    case TimerArming::Action::Set:
+      SetTimer(hwnd_, kGameTimer,
+               static_cast<UINT>(std::min<std::int64_t>(
+                   boxTimer_.delayMs(nowMs(), USER_TIMER_MINIMUM), 0x7FFFFFFF)),
+               nullptr);
+      return;
+  }
 }
 
 void Win32Host::onTimer() {
+  // Only a modal box's loop has the window timer set.
   KillTimer(hwnd_, kGameTimer);
-  if (!driver_) return;
-  if (driver_->timers() > 0) dirty_ = true;
-  armTimer();
+  boxTimer_.reset();
+  if (!session_ || !session_->boxOpen()) return;
+  if (session_->boxPass() > 0) dirty_ = true;
+  armBoxTimer();
   // Inside a modal box the main loop does not run: keep the window up to date from here.
-  if (modalDepth_ > 0 && dirty_) {
+  if (dirty_) {
     paint();
     present();
   }
+}
+
+void Win32Host::openBox() {
+  session_->boxOpened();
+  armBoxTimer();
+}
+
+void Win32Host::closeBox(bool message) {
+  session_->boxClosed(message);
+  if (!session_->boxOpen()) {
+    KillTimer(hwnd_, kGameTimer);
+    boxTimer_.reset();
+  }
+  dirty_ = true;
 }
 
 LRESULT CALLBACK Win32Host::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -232,6 +228,23 @@ LRESULT CALLBACK Win32Host::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
   if (!self || !self->hwnd_) return DefWindowProcW(hwnd, msg, wp, lp);
   return self->handle(msg, wp, lp);
 }
+
+namespace {
+
+ui::TMouseButton gameButton(UINT msg) {
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+      return ui::TMouseButton::mbLeft;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return ui::TMouseButton::mbRight;
+    default:
+      return ui::TMouseButton::mbMiddle;
+  }
+}
+
+}  // namespace
 
 LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
   const int x = GET_X_LPARAM(lp);
@@ -254,10 +267,11 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_ACTIVATEAPP:
       // The program becomes active again, also while a box is open.
-      if (wp && activated_ && driver_) {
-        driver_->activate();
+      if (wp && activated_ && session_) {
+        session_->activate();
         dirty_ = true;
-        if (modalDepth_ > 0) {
+        if (session_->boxOpen()) {
+          armBoxTimer();
           paint();
           present();
         }
@@ -273,12 +287,9 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_MOUSEMOVE:
-      pointerX_ = x;
-      pointerY_ = y;
-      if (driver_ && modalDepth_ == 0) {
-        driver_->mouseMove(x, y);
-        dirty_ = true;
-      }
+      if (!session_) return 0;
+      session_->mouseMove(x, y);
+      if (!session_->boxOpen()) dirty_ = true;
       return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -286,45 +297,53 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      pointerX_ = x;
-      pointerY_ = y;
-      if (!driver_ || modalDepth_ > 0) return 0;
-      const bool up = msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
-      const ui::TMouseButton button =
-          (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP)   ? ui::TMouseButton::mbLeft
-          : (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONUP) ? ui::TMouseButton::mbRight
-                                                           : ui::TMouseButton::mbMiddle;
-      if (up) {
-        driver_->mouseUp(x, y, button);
+      if (!session_) return 0;
+      const bool box = session_->boxOpen();
+      if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP) {
+        session_->mouseUp(x, y, gameButton(msg));
       } else {
-        driver_->mouseDown(x, y, button);
+        session_->mouseDown(x, y, gameButton(msg));
       }
+      if (box) return 0;
       SetCursor(cursorFor(x, y));
       dirty_ = true;
       return 0;
     }
-    case WM_KEYDOWN: {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
       char c = 0;
       if (wp == VK_RETURN) c = 13;
       if (wp == VK_SPACE) c = 32;
       if (wp == VK_ESCAPE) c = 27;
       // The pause toggles once per press, not with the key's repeat.
       if ((wp == 'P' || wp == VK_PAUSE) && !(lp & 0x40000000)) c = wp == 'P' ? 'p' : kPauseKey;
-      if (c != 0 && driver_ && modalDepth_ == 0) {
-        driver_->key(c);
+      // The keyboard's context-menu request (the menu key, Shift+F10, which Windows sends as a
+      // system key) acts at the pointer like the right button.
+      const bool menu = wp == VK_APPS || (wp == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000));
+      if (msg == WM_SYSKEYDOWN && !menu) break;
+      if (session_ && !session_->boxOpen() && (c != 0 || menu)) {
+        if (c != 0) {
+          session_->key(c);
+        } else {
+          session_->contextMenu();
+        }
         dirty_ = true;
       }
       return 0;
     }
+    case WM_CONTEXTMENU:
+      // Already handled as its key.
+      return 0;
     default:
       break;
   }
   return DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
-HCURSOR Win32Host::cursorFor(int x, int y) const {
-  ui::TCursor id = form_ ? form_->CursorAt(x, y) : ui::crDefault;
-  if (id == ui::crHSplit && form_ && form_->Screen.Cursors.count(ui::crHSplit) && attackCursor_) {
+HCURSOR Win32Host::cursorFor(int x, int y) {
+  TForm1* f = form();
+  ui::TCursor id = f ? f->CursorAt(x, y) : ui::crDefault;
+  if (id == ui::crHSplit && f && f->Screen.Cursors.count(ui::crHSplit) && attackCursor_) {
     return attackCursor_;
   }
   if (id == ui::crHandPoint) return LoadCursorA(nullptr, IDC_HAND);
@@ -332,47 +351,28 @@ HCURSOR Win32Host::cursorFor(int x, int y) const {
   return LoadCursorA(nullptr, IDC_ARROW);
 }
 
-void Win32Host::postClick(int x, int y, bool left) {
-  const LPARAM at = MAKELPARAM(x, y);
-  PostMessageW(hwnd_, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
-  PostMessageW(hwnd_, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
-}
-
-void Win32Host::pollAutoplay() {
-  if (!autoplayer_ || modalDepth_ > 0 || !form_) return;
-  if (pendingClick_) {
-    if ((pointerX_ != pendingClick_->x || pointerY_ != pendingClick_->y) &&
-        nowMs() < pendingClick_->deadline) {
-      return;
-    }
-    postClick(pendingClick_->x, pendingClick_->y, pendingClick_->left);
-    pendingClick_.reset();
-    return;
-  }
-  auto a = autoplayer_->next(*form_, ui::TPoint{pointerX_, pointerY_}, nowMs());
-  if (!a) return;
-  POINT screen{a->x, a->y};
-  ClientToScreen(hwnd_, &screen);
-  switch (a->kind) {
-    case AutoAction::Move:
+void Win32Host::deliver(const DemoInput& input) {
+  const LPARAM at = MAKELPARAM(input.x, input.y);
+  const bool left = input.button == ui::TMouseButton::mbLeft;
+  switch (input.kind) {
+    case DemoInput::Move: {
+      POINT screen{input.x, input.y};
+      ClientToScreen(hwnd_, &screen);
       SetCursorPos(screen.x, screen.y);
       return;
-    case AutoAction::LeftClick:
-    case AutoAction::RightClick: {
-      const bool left = a->kind == AutoAction::LeftClick;
-      if (pointerX_ == a->x && pointerY_ == a->y) {
-        postClick(a->x, a->y, left);
-      } else {
-        SetCursorPos(screen.x, screen.y);
-        pendingClick_ = PendingClick{a->x, a->y, left, nowMs() + 250};
-      }
-      return;
     }
-    case AutoAction::Key:
+    case DemoInput::Press:
+      PostMessageW(hwnd_, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON,
+                   at);
+      return;
+    case DemoInput::Release:
+      PostMessageW(hwnd_, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
+      return;
+    case DemoInput::Key:
       PostMessageW(hwnd_, WM_KEYDOWN,
-                   a->key == 13   ? VK_RETURN
-                   : a->key == 27 ? VK_ESCAPE
-                                  : VK_SPACE,
+                   input.key == 13   ? VK_RETURN
+                   : input.key == 27 ? VK_ESCAPE
+                                     : VK_SPACE,
                    0);
       return;
   }
@@ -387,7 +387,7 @@ void Win32Host::presentFrame(const dx::Surface& surface) {
 void Win32Host::paint() {
   RECT r{0, 0, 0, 0};
   GetClientRect(hwnd_, &r);
-  painter_.paint(form_, r.right - r.left, r.bottom - r.top);
+  painter_.paint(form(), r.right - r.left, r.bottom - r.top);
 }
 
 void Win32Host::present() {
@@ -429,21 +429,18 @@ void Win32Host::showWindow() {
 void Win32Host::showMessage(const std::string& caption, const std::string& text) {
   // A box during start-up shows the window it belongs to.
   showWindow();
-  ++modalDepth_;
+  openBox();
   MessageBoxW(hwnd_, win::widen(text).c_str(), win::widen(caption).c_str(), MB_OK | MB_ICONERROR);
-  --modalDepth_;
-  if (driver_) driver_->closeBox();
-  dirty_ = true;
+  closeBox(true);
 }
 
 std::string Win32Host::inputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& defaultText) {
   PasswordBox box{win::widen(caption), win::widen(prompt), win::widen(defaultText)};
-  ++modalDepth_;
+  openBox();
   const INT_PTR result = DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_PASSWORD), hwnd_,
                                          passwordProc, reinterpret_cast<LPARAM>(&box));
-  --modalDepth_;
-  dirty_ = true;
+  closeBox(false);
   return result == IDOK ? win::narrow(box.text) : defaultText;
 }
 
@@ -473,8 +470,8 @@ void Win32Host::changeToProgramFolder() {
 }
 
 void Win32Host::frontTrace(const std::string& line) {
-  if (driver_) {
-    driver_->frontTrace(line);
+  if (session_) {
+    session_->driver().frontTrace(line);
   } else {
     trace(line);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The Windows front end: one borderless window over the screen from its top-left corner, the
-// message loop (window timers through SetTimer, the frame tick in the loop's idle time), GDI
+// message loop (the session's passes; it sleeps until the next input, frame or window timer),
+// GDI
 // drawing with its own frame pacing, JPEG through WIC, message boxes and the password dialog.
 #include <windows.h>
 
@@ -10,24 +11,18 @@
 #include <optional>
 #include <string>
 
-#include "../sdl/frame_pacer.h"
-#include "Unit1.h"
-#include "autoplay/autoplayer.h"
 #include "gdi_fonts.h"
 #include "gdi_painter.h"
 #include "host.h"
-#include "session/game_driver.h"
+#include "session/frame_pacer.h"
+#include "session/game_session.h"
+#include "session/session_window.h"
+#include "session/timer_arming.h"
+#include "session/window_options.h"
 
-struct Win32Options {
-  bool windowed = false;   // an 800 x 600 window instead of the borderless one over the screen
-  std::string traceFile;   // CINEGARD_TRACE
-  bool fixedSeed = false;  // CINEGARD_SEED
-  std::uint32_t seed = 0;
-  // When the program began; the trace's times count from here.
-  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-};
+using Win32Options = WindowOptions;
 
-class Win32Host : public Host {
+class Win32Host : public Host, public SessionWindow {
  public:
   Win32Host(HINSTANCE instance, const Win32Options& options);
   ~Win32Host() override;
@@ -36,10 +31,21 @@ class Win32Host : public Host {
 
   // Creates the window (hidden); false (with a message on stderr) if Windows cannot.
   bool open();
-  // Runs the game until its window closes; returns the program's exit status.
-  int run(GameDriver& driver);
-  // The self-playing demo: its moves, clicks and keys go through the window's normal input.
-  void setAutoplayer(Autoplayer* player) { autoplayer_ = player; }
+  // Runs the game until its window closes; returns the program's exit status. All input reaches
+  // the game through the session; the demo's moves, clicks and keys go through the window's
+  // normal input.
+  int run(GameSession& session);
+
+  // SessionWindow.
+  void show() override;
+  void pumpInput() override;
+  void deliver(const DemoInput& input) override;
+  bool closing() const override { return closing_; }
+  void markDirty() override { dirty_ = true; }
+  void redraw(bool force) override;
+  int presents() const override { return presents_; }
+  void wait(std::optional<std::int64_t> wakeAt) override;
+  void frontTrace(const std::string& line) override;
 
   // Host.
   std::int64_t nowMs() override;
@@ -57,17 +63,18 @@ class Win32Host : public Host {
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
-  std::int64_t nowUs() const;
-  void frontTrace(const std::string& line);
+  std::int64_t nowUs() const { return options_.sinceStartUs(); }
   void paint();
   void present();
   void showWindow();
-  // Sets the window timer for the next due game timer (or stops it).
-  void armTimer();
+  // Inside a modal box (whose loop is Windows' own): sets the window timer for the next due
+  // game timer when that time changed, or stops it.
+  void armBoxTimer();
   void onTimer();
-  HCURSOR cursorFor(int x, int y) const;
-  void pollAutoplay();
-  void postClick(int x, int y, bool left);
+  void openBox();
+  void closeBox(bool message);
+  HCURSOR cursorFor(int x, int y);
+  TForm1* form() { return session_ ? &session_->form() : nullptr; }
 
   HINSTANCE instance_;
   Win32Options options_;
@@ -77,28 +84,13 @@ class Win32Host : public Host {
   FramePacer pacer_{60};
   HCURSOR attackCursor_ = nullptr;
   std::FILE* traceFile_ = nullptr;
-  std::chrono::steady_clock::time_point start_;
   bool firstPresentTraced_ = false;
   bool shown_ = false;
   bool activated_ = false;  // the first activation has run; later ones come from Windows
   int presents_ = 0;
-  int modalDepth_ = 0;
   bool closing_ = false;
   bool dirty_ = true;
+  TimerArming boxTimer_;
 
-  int pointerX_ = 0;
-  int pointerY_ = 0;
-  Autoplayer* autoplayer_ = nullptr;
-  // A demo click waits until the pointer is where the game will read it.
-  struct PendingClick {
-    int x;
-    int y;
-    bool left;
-    std::int64_t deadline;
-  };
-  std::optional<PendingClick> pendingClick_;
-
-  GameDriver* driver_ = nullptr;
-  ui::TApplication* app_ = nullptr;
-  TForm1* form_ = nullptr;
+  GameSession* session_ = nullptr;
 };

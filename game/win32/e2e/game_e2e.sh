@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: the Windows game under Wine on a private 800 x 600 Xvfb. Splash, intro, menu, the
-# password typed into the native box, the level-5 briefing, the level through its trace, Esc,
-# Koniec; then the recording replays to the same trace under Wine, and on Linux when the Linux
-# program is given, which then also records a short game that must replay alike under Wine.
+# password typed into the native box, the level-5 briefing, the level through its trace (a click
+# and the context-menu key), Esc, Koniec; then the recording replays to the same trace under
+# Wine, and on Linux when the Linux program is given, which then also records a short game that
+# must replay alike under Wine.
 #   game_e2e.sh BIN_DIR [LINUX_CINEGARD]
 # E2E_SHOTS=<folder> keeps the screenshots.
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
@@ -60,6 +61,16 @@ wait_line "$trace" '^level 5 soldiers '
 wait_line "$trace" '^clock 99$' 20
 xdotool mousemove 400 300 click 1
 wait_line "$trace" '^shot '
+# The keyboard's context-menu key shoots at the pointer like the right button.
+shots_before=$(grep -c '^shot ' "$trace")
+xdotool key Menu
+for _ in $(seq 50); do
+  [ "$(grep -c '^shot ' "$trace")" -gt "$shots_before" ] && break
+  sleep 0.1
+done
+[ "$(grep -c '^shot ' "$trace")" -gt "$shots_before" ] || fail "the menu key did not shoot"
+grep '^shot ' "$trace" | tail -n 1 | grep -qE '^shot 400 300 (miss|plane)$' ||
+  fail "the menu key did not act at the pointer"
 sleep 0.3
 shot "$shots/win-game-level.png"
 xdotool key Escape

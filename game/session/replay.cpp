@@ -26,14 +26,20 @@ class Replayer;
 
 class ReplayHost : public Host {
  public:
-  ReplayHost(Replayer& replayer, std::string programFolder, std::FILE* traceOut)
-      : replayer_(replayer), programFolder_(std::move(programFolder)), traceOut_(traceOut) {}
+  ReplayHost(Replayer& replayer, std::string programFolder, std::FILE* traceOut,
+             JpegLoader loadJpeg)
+      : replayer_(replayer),
+        programFolder_(std::move(programFolder)),
+        traceOut_(traceOut),
+        loadJpeg_(std::move(loadJpeg)) {}
 
   std::int64_t nowMs() override;
   // Headless: nothing is shown, so the frame is not composed either.
   void presentFrame(const dx::Surface&) override {}
   bool wantsPixels() const override { return false; }
-  dx::Picture loadJpeg(const std::string& fileName) override { return dx::loadJpeg(fileName); }
+  dx::Picture loadJpeg(const std::string& fileName) override {
+    return loadJpeg_ ? loadJpeg_(fileName) : dx::loadJpeg(fileName);
+  }
   ui::TPoint cursorPos() override;
   void closeProgram() override {}
   void showMessage(const std::string& caption, const std::string& text) override;
@@ -60,13 +66,16 @@ class ReplayHost : public Host {
   Replayer& replayer_;
   std::string programFolder_;
   std::FILE* traceOut_;
+  JpegLoader loadJpeg_;
 };
 
 class Replayer {
  public:
-  Replayer(const std::string& fileName, const std::string& programFolder, std::FILE* traceOut)
+  Replayer(std::istream& in, const std::string& fileName, const std::string& programFolder,
+           std::FILE* traceOut, const JpegLoader& loadJpeg)
       : fileName_(fileName),
-        host_(*this, programFolder, traceOut),
+        in_(in),
+        host_(*this, programFolder, traceOut, loadJpeg),
         app_(host_),
         form_(app_),
         driver_(app_, form_) {}
@@ -92,9 +101,10 @@ class Replayer {
   void expectFields(const std::vector<std::string>& w, std::size_t n) const;
 
   std::string fileName_;
-  std::ifstream in_;
+  std::istream& in_;
   long lineNo_ = 0;
   bool started_ = false;
+  bool startFailed_ = false;
   ReplayHost host_;
   ui::TApplication app_;
   TForm1 form_;
@@ -208,10 +218,15 @@ void Replayer::dispatch(const std::vector<std::string>& w) {
     if (started_) fail("a second 'start'");
     started_ = true;
     ++result_.events;
-    driver_.start();
+    startFailed_ = !driver_.start();
     return;
   }
   if (!started_) fail("'" + k + "' before 'start'");
+  // A game whose start-up failed has not made its sprites: the program ends there, so only its
+  // own trace lines may follow.
+  if (startFailed_ && k != "trace") {
+    fail("'" + k + "' after a start-up that failed (the game cannot be played; edited?)");
+  }
   ++result_.events;
   if (k == "timers") {
     expectFields(w, 0);
@@ -253,8 +268,6 @@ void Replayer::dispatch(const std::vector<std::string>& w) {
 
 ReplayResult Replayer::run() {
   try {
-    in_.open(fileName_, std::ios::binary);
-    if (!in_) throw ReplayError{fileName_ + ": cannot open the recording"};
     std::string header;
     ++lineNo_;
     if (!std::getline(in_, header) || header != kRecordingHeader) {
@@ -283,8 +296,21 @@ ReplayResult Replayer::run() {
 
 }  // namespace
 
+ReplayResult replayRecording(std::istream& in, const std::string& fileName,
+                             const std::string& programFolder, std::FILE* traceOut,
+                             const JpegLoader& loadJpeg) {
+  auto replayer = std::make_unique<Replayer>(in, fileName, programFolder, traceOut, loadJpeg);
+  return replayer->run();
+}
+
 ReplayResult replayRecording(const std::string& fileName, const std::string& programFolder,
                              std::FILE* traceOut) {
-  auto replayer = std::make_unique<Replayer>(fileName, programFolder, traceOut);
-  return replayer->run();
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) {
+    ReplayResult result;
+    result.ok = false;
+    result.error = fileName + ": cannot open the recording";
+    return result;
+  }
+  return replayRecording(in, fileName, programFolder, traceOut, {});
 }

@@ -20,10 +20,18 @@ class AutoplayHost : public HeadlessHost {
     if (out_) std::fprintf(out_, "%s\n", line.c_str());
   }
   bool wantsPixels() const override { return false; }
+  // Nobody reads the box: it closes at once, and the recording notes its closing as a window's
+  // does.
+  void showMessage(const std::string& caption, const std::string& text) override {
+    HeadlessHost::showMessage(caption, text);
+    if (driver) driver->closeBox();
+  }
   void presentFrame(const dx::Surface&) override {
     ++presents;
     now = (now / kFrameMs + 1) * kFrameMs;
   }
+
+  GameDriver* driver = nullptr;
 
  private:
   std::FILE* out_;
@@ -42,6 +50,7 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
   ui::TApplication app(recording ? static_cast<Host&>(*recording) : host);
   TForm1 form(app);
   GameDriver driver(app, form, recorder);
+  host.driver = &driver;
   Autoplayer player(options);
   HeadlessAutoplayResult result;
 
@@ -50,6 +59,9 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
   while (!app.Terminated() && !host.closed && result.ticks < maxTicks) {
     if (auto a = player.next(form, host.pointer, host.now)) {
       switch (a->kind) {
+        case AutoAction::Stop:
+          app.ShowError(player.stopReason());
+          break;
         case AutoAction::Key:
           driver.key(a->key);
           break;
@@ -70,6 +82,7 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
           break;
         }
       }
+      if (a->kind == AutoAction::Stop) break;
       continue;
     }
     driver.timers();

@@ -137,8 +137,8 @@ int SdlHost::run(GameDriver& driver) {
     }
     if (got) dispatch(e);
   }
-  driver.frontTrace("exit 0");
-  return 0;
+  driver.frontTrace("exit " + std::to_string(exitStatus_));
+  return exitStatus_;
 }
 
 void SdlHost::dispatch(const SDL_Event& e) {
@@ -247,6 +247,11 @@ void SdlHost::pollAutoplay() {
   auto a = autoplayer_->next(*form_, ui::TPoint{pointerX_, pointerY_}, nowMs());
   if (!a) return;
   switch (a->kind) {
+    case AutoAction::Stop:
+      app_->ShowError(autoplayer_->stopReason());
+      exitStatus_ = 1;
+      closing_ = true;
+      return;
     case AutoAction::Move:
       SDL_WarpMouseInWindow(window_, a->x, a->y);
       return;

@@ -92,6 +92,7 @@ class SdlHost : public Host {
   bool firstPresentTraced_ = false;
   int presents_ = 0;
   bool closing_ = false;
+  int exitStatus_ = 0;  // 1 when the demo stopped on an error
   bool dirty_ = true;
   int pointerX_ = 0;
   int pointerY_ = 0;

@@ -183,8 +183,8 @@ int Win32Host::run(GameDriver& driver) {
     }
   }
   KillTimer(hwnd_, kGameTimer);
-  driver.frontTrace("exit 0");
-  return 0;
+  driver.frontTrace("exit " + std::to_string(exitStatus_));
+  return exitStatus_;
 }
 
 void Win32Host::armTimer() {
@@ -339,6 +339,11 @@ void Win32Host::pollAutoplay() {
   POINT screen{a->x, a->y};
   ClientToScreen(hwnd_, &screen);
   switch (a->kind) {
+    case AutoAction::Stop:
+      app_->ShowError(autoplayer_->stopReason());
+      exitStatus_ = 1;
+      closing_ = true;
+      return;
     case AutoAction::Move:
       SetCursorPos(screen.x, screen.y);
       return;

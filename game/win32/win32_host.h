@@ -88,6 +88,7 @@ class Win32Host : public Host {
   int presents_ = 0;
   int modalDepth_ = 0;
   bool closing_ = false;
+  int exitStatus_ = 0;  // 1 when the demo stopped on an error
   bool dirty_ = true;
 
   int pointerX_ = 0;

@@ -56,7 +56,10 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
 
   if (!driver.start()) return result;
   driver.activate();
-  while (!app.Terminated() && !host.closed && result.ticks < maxTicks) {
+  // A game that never reaches a level (the menu picture missing) runs no frame tick: the fake
+  // clock bounds the run as well, by the time the ticks take and a minute more.
+  const std::int64_t endsAt = host.now + maxTicks * HeadlessHost::kFrameMs + 60000;
+  while (!app.Terminated() && !host.closed && result.ticks < maxTicks && host.now < endsAt) {
     if (auto a = player.next(form, host.pointer, host.now)) {
       switch (a->kind) {
         case AutoAction::Stop:

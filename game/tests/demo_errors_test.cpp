@@ -64,3 +64,30 @@ TEST(DemoErrors, APictureTheDemoLooksForIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the menu picture the game never leaves the splash for a level, so no frame tick runs:
+// the demo still ends, bounded by its fake clock.
+TEST(DemoErrors, AGameStuckOutsideALevelEnds) {
+  const fs::path folder = fs::temp_directory_path() / "cinegard-demo-stuck";
+  fs::remove_all(folder);
+  writeFixtureCollections(folder.string());
+  dx::saveJpeg(solidPicture("korvalis", 302, 437, dx::rgb(200, 30, 30)),
+               (folder / "images/korvalis.jpg").string());
+  LaunchOptions options;
+  options.autoplay = options.headless = true;
+  options.fixedSeed = true;
+  options.ticks = 100;
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(runHeadlessDemo(options, folder.string(), out), 1);
+  const std::vector<std::string> trace = readLines(out);
+  std::fclose(out);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back(), "exit 1");
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
+}  // namespace

@@ -56,10 +56,12 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
 
   if (!driver.start()) return result;
   driver.activate();
-  // A game that never reaches a level (the menu picture missing) runs no frame tick: the fake
-  // clock bounds the run as well, by the time the ticks take and a minute more.
-  const std::int64_t endsAt = host.now + maxTicks * HeadlessHost::kFrameMs + 60000;
-  while (!app.Terminated() && !host.closed && result.ticks < maxTicks && host.now < endsAt) {
+  // A game that never reaches a level (the menu picture missing) runs no frame tick: ten
+  // minutes on the fake clock without one end the run (the screens between levels take seconds).
+  constexpr std::int64_t kStuckMs = 600000;
+  std::int64_t lastTickAt = host.now;
+  while (!app.Terminated() && !host.closed && result.ticks < maxTicks &&
+         host.now - lastTickAt < kStuckMs) {
     if (auto a = player.next(form, host.pointer, host.now)) {
       switch (a->kind) {
         case AutoAction::Stop:
@@ -93,6 +95,7 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
       std::int64_t before = host.now;
       driver.idle();
       ++result.ticks;
+      lastTickAt = host.now;
       if (host.now == before) host.now += HeadlessHost::kFrameMs;
       continue;
     }

@@ -5,7 +5,8 @@
 set -euo pipefail
 WINE_RUN="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/wine-run"
 export WINEDEBUG=-all
-E2E_TMP=$(mktemp -d)
+# Under scripts/test-windows, in its folder, which it clears of Wine servers when it ends.
+E2E_TMP=$(mktemp -d -p "${CINEGARD_WINE_TMP:-${TMPDIR:-/tmp}}")
 XVFB_PID=""
 shared_prefix=${WINEPREFIX:-$HOME/.cache/cinegard-wine}
 WINEPREFIX=$shared_prefix DISPLAY= "$WINE_RUN" cmd /c exit 0 >/dev/null 2>&1 || true
@@ -19,7 +20,9 @@ fail() {
   exit 1
 }
 e2e_cleanup() {
+  # The server and every Wine process of the private prefix end before the prefix is removed.
   wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$E2E_TMP"
 }

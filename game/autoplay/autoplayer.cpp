@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "../dx/errors.h"
+
 namespace {
 
 bool isLevel(const std::string& s) {
@@ -42,6 +44,19 @@ double Autoplayer::ahead(double x, int speed, int direction, std::int64_t ms) {
 
 std::optional<AutoAction> Autoplayer::next(const TForm1& form, ui::TPoint pointer,
                                            std::int64_t nowMs) {
+  if (stopReason_.empty()) {
+    try {
+      return decide(form, pointer, nowMs);
+    } catch (const dx::EPictureCollectionError& e) {
+      // The demo tells its targets by their pictures; without them it cannot play.
+      stopReason_ = e.what();
+    }
+  }
+  return AutoAction{AutoAction::Stop, 0, 0, 0};
+}
+
+std::optional<AutoAction> Autoplayer::decide(const TForm1& form, ui::TPoint pointer,
+                                             std::int64_t nowMs) {
   const std::string& state = form.gameState.str();
   if (state != lastState_) {
     lastState_ = state;

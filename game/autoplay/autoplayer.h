@@ -9,7 +9,9 @@
 #include "../Unit1.h"
 
 struct AutoAction {
-  enum Kind { Move, LeftClick, RightClick, Key };
+  // Stop: the demo cannot go on (a picture it looks for is missing; Autoplayer::stopReason says
+  // which). The front end shows the message and ends the program with status 1.
+  enum Kind { Move, LeftClick, RightClick, Key, Stop };
   Kind kind = Move;
   int x = 0;  // Move and clicks: window coordinates (the click happens where the pointer is)
   int y = 0;
@@ -34,10 +36,13 @@ class Autoplayer {
 
   // How many campaigns were won (the cinema picture reached).
   int wins() const { return wins_; }
+  // Why the demo stopped ("Image 'vojak' not found"), after next() returned Stop.
+  const std::string& stopReason() const { return stopReason_; }
 
  private:
   int random(int n);
   int between(int lo, int hi) { return lo + random(hi - lo + 1); }
+  std::optional<AutoAction> decide(const TForm1& form, ui::TPoint pointer, std::int64_t nowMs);
   std::optional<AutoAction> onScreen(const TForm1& form, ui::TPoint pointer, std::int64_t now);
   std::optional<AutoAction> inLevel(const TForm1& form, ui::TPoint pointer, std::int64_t now);
   std::optional<AutoAction> inBonus(const TForm1& form, ui::TPoint pointer, std::int64_t now);
@@ -54,4 +59,5 @@ class Autoplayer {
   int bonusMoves_ = 0;
   int wins_ = 0;
   std::int64_t nextChaos_ = 0;
+  std::string stopReason_;
 };

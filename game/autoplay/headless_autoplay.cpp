@@ -6,11 +6,26 @@
 #include "../headless/null_host.h"
 #include "../session/game_session.h"
 
+namespace {
+
+// Nobody reads a box of the headless demo: it closes at once, and the recording notes its
+// closing as a window's does, so the run replays.
+class DemoHost : public NullHost {
+ public:
+  void showMessage(const std::string& caption, const std::string& text) override {
+    NullHost::showMessage(caption, text);
+    if (driver) driver->closeBox();
+  }
+  GameDriver* driver = nullptr;
+};
+
+}  // namespace
+
 HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
                                            const AutoplayOptions& options, std::uint32_t gameSeed,
                                            long maxTicks, std::FILE* traceOut, Recorder* recorder) {
   // The real picture files, the trace written out rather than kept, and no frames composed.
-  NullHost host;
+  DemoHost host;
   host.realPictures = true;
   host.traceOut = traceOut;
   host.keepTrace = false;
@@ -19,13 +34,19 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
   host.programFolder = programFolder;
   host.seed = gameSeed;
   GameSession session(host, recorder, &options);
+  host.driver = &session.driver();
   HeadlessAutoplayResult result;
 
   if (!session.start()) return result;
   session.activate();
   std::int64_t before = 0;
   const PassHooks hooks{nullptr, [&] { before = host.now; }};
-  while (!session.ended() && !host.closed && result.ticks < maxTicks) {
+  // A game that never reaches a level (the menu picture missing) runs no frame tick: ten
+  // minutes on the fake clock without one end the run (the screens between levels take seconds).
+  constexpr std::int64_t kStuckMs = 600000;
+  std::int64_t lastTickAt = host.now;
+  while (!session.ended() && !host.closed && result.ticks < maxTicks &&
+         host.now - lastTickAt < kStuckMs) {
     const std::vector<DemoInput> input = session.demoInput(host.now);
     for (const DemoInput& in : input) {
       if (in.kind != DemoInput::Key) host.pointer = {in.x, in.y};
@@ -48,13 +69,14 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
     const PassResult r = session.pass(host.now, hooks);
     if (r.ticked) {
       ++result.ticks;
+      lastTickAt = host.now;
       if (host.now == before) host.now += NullHost::kFrameMs;
       continue;
     }
     // Nothing to draw: on to the next timer or the demo's next look at the screen.
     host.now = std::max(*r.wakeAt, host.now + 1);
   }
-  result.finished = session.ended() || host.closed;
+  result.finished = (session.ended() && !session.demoStopped()) || host.closed;
   result.wins = session.autoplayer()->wins();
   session.driver().frontTrace(std::string("exit ") + (result.finished ? "0" : "1"));
   return result;

@@ -16,8 +16,9 @@ struct HeadlessAutoplayResult {
 class Recorder;
 
 // programFolder holds images/. gameSeed seeds the game's generator at every level start.
-// Runs until the demo ends the program, or for maxTicks frame ticks. With a recorder, the run is
-// recorded as the windowed program records a session.
+// Runs until the demo ends the program, or for maxTicks frame ticks, or until ten minutes pass on
+// the fake clock without a frame tick (a game stuck outside a level). With a recorder, the
+// run is recorded as the windowed program records a session.
 HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
                                            const AutoplayOptions& options, std::uint32_t gameSeed,
                                            long maxTicks, std::FILE* traceOut,

@@ -53,8 +53,10 @@ int GameSession::run(SessionWindow& window) {
     // Until the next input, window timer or look of the demo.
     window.wait(r.wakeAt);
   }
-  window.frontTrace("exit 0");
-  return 0;
+  // A demo that stopped on an error ends as a failed start does.
+  const int status = demoStopped_ ? 1 : 0;
+  window.frontTrace("exit " + std::to_string(status));
+  return status;
 }
 
 PassResult GameSession::pass(std::int64_t now, const PassHooks& hooks) {
@@ -118,6 +120,12 @@ std::vector<DemoInput> GameSession::demoInput(std::int64_t now) {
   auto a = player_->next(form_, pointer_, now);
   if (!a) return {};
   switch (a->kind) {
+    case AutoAction::Stop:
+      // A picture the demo looks for is missing: the message shows as a handler's error does,
+      // then the run ends.
+      app_.ShowError(player_->stopReason());
+      demoStopped_ = true;
+      return {};
     case AutoAction::Move:
       return {DemoInput{DemoInput::Move, a->x, a->y, ui::TMouseButton::mbLeft, 0}};
     case AutoAction::LeftClick:

@@ -66,7 +66,9 @@ class GameSession {
   // The program's window gained focus.
   void activate() { driver_.activate(); }
   // The game has ended itself (Koniec).
-  bool ended() const { return app_.Terminated(); }
+  bool ended() const { return app_.Terminated() || demoStopped_; }
+  // The demo stopped on an error (exit status 1).
+  bool demoStopped() const { return demoStopped_; }
 
   // Plays the game in a front end's window until it closes: start-up, then the loop of input,
   // the demo's input, passes, redraws and waits. Returns the program's exit status.
@@ -118,4 +120,5 @@ class GameSession {
     std::int64_t deadline;
   };
   std::optional<PendingClick> pendingClick_;
+  bool demoStopped_ = false;
 };

@@ -26,7 +26,8 @@ class Replayer;
 // values the game asks for come from the recording.
 class ReplayHost : public NullHost {
  public:
-  ReplayHost(Replayer& replayer, std::string folder, std::FILE* out) : replayer_(replayer) {
+  ReplayHost(Replayer& replayer, std::string folder, std::FILE* out, JpegLoader loadJpeg)
+      : replayer_(replayer), loadJpeg_(std::move(loadJpeg)) {
     programFolder = std::move(folder);
     traceOut = out;
     keepTrace = false;
@@ -36,6 +37,9 @@ class ReplayHost : public NullHost {
   }
 
   std::int64_t nowMs() override;
+  dx::Picture loadJpeg(const std::string& fileName) override {
+    return loadJpeg_ ? loadJpeg_(fileName) : NullHost::loadJpeg(fileName);
+  }
   ui::TPoint cursorPos() override;
   void showMessage(const std::string& caption, const std::string& text) override;
   std::string inputBox(const std::string& caption, const std::string& prompt,
@@ -44,13 +48,16 @@ class ReplayHost : public NullHost {
 
  private:
   Replayer& replayer_;
+  JpegLoader loadJpeg_;
 };
 
 class Replayer {
  public:
-  Replayer(const std::string& fileName, const std::string& programFolder, std::FILE* traceOut)
+  Replayer(std::istream& in, const std::string& fileName, const std::string& programFolder,
+           std::FILE* traceOut, const JpegLoader& loadJpeg)
       : fileName_(fileName),
-        host_(*this, programFolder, traceOut),
+        in_(in),
+        host_(*this, programFolder, traceOut, loadJpeg),
         session_(host_),
         driver_(session_.driver()) {}
 
@@ -75,9 +82,10 @@ class Replayer {
   void expectFields(const std::vector<std::string>& w, std::size_t n) const;
 
   std::string fileName_;
-  std::ifstream in_;
+  std::istream& in_;
   long lineNo_ = 0;
   bool started_ = false;
+  bool startFailed_ = false;
   ReplayHost host_;
   GameSession session_;
   GameDriver& driver_;
@@ -190,10 +198,15 @@ void Replayer::dispatch(const std::vector<std::string>& w) {
     if (started_) fail("a second 'start'");
     started_ = true;
     ++result_.events;
-    driver_.start();
+    startFailed_ = !driver_.start();
     return;
   }
   if (!started_) fail("'" + k + "' before 'start'");
+  // A game whose start-up failed has not made its sprites: the program ends there, so only its
+  // own trace lines may follow.
+  if (startFailed_ && k != "trace") {
+    fail("'" + k + "' after a start-up that failed (the game cannot be played; edited?)");
+  }
   ++result_.events;
   if (k == "timers") {
     expectFields(w, 0);
@@ -235,8 +248,6 @@ void Replayer::dispatch(const std::vector<std::string>& w) {
 
 ReplayResult Replayer::run() {
   try {
-    in_.open(fileName_, std::ios::binary);
-    if (!in_) throw ReplayError{fileName_ + ": cannot open the recording"};
     std::string header;
     ++lineNo_;
     if (!std::getline(in_, header) || header != kRecordingHeader) {
@@ -265,8 +276,21 @@ ReplayResult Replayer::run() {
 
 }  // namespace
 
+ReplayResult replayRecording(std::istream& in, const std::string& fileName,
+                             const std::string& programFolder, std::FILE* traceOut,
+                             const JpegLoader& loadJpeg) {
+  auto replayer = std::make_unique<Replayer>(in, fileName, programFolder, traceOut, loadJpeg);
+  return replayer->run();
+}
+
 ReplayResult replayRecording(const std::string& fileName, const std::string& programFolder,
                              std::FILE* traceOut) {
-  auto replayer = std::make_unique<Replayer>(fileName, programFolder, traceOut);
-  return replayer->run();
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) {
+    ReplayResult result;
+    result.ok = false;
+    result.error = fileName + ": cannot open the recording";
+    return result;
+  }
+  return replayRecording(in, fileName, programFolder, traceOut, {});
 }

@@ -246,3 +246,28 @@ TEST_F(LevelSetupTest, LevelStartPutsBackTheBombAndHidesTheWindowSoldier) {
   EXPECT_FALSE(f.bombSprite->Visible);
   EXPECT_FALSE(f.windowSprite->Visible);
 }
+
+// The aircraft's course is not reset by a level start: it goes on from where the last level
+// left it, and stands still where level 1 left it while the bonus level is shown.
+TEST_F(LevelSetupTest, AircraftCourseCarriesOnIntoTheNextLevel) {
+  playLevel(2);
+  TForm1& f = form();
+  f.planeSprite->X = -640;
+  game->key(kEsc);
+  game->click(100, 530);  // "Nová hra"
+  game->key(kEnter);
+  runLevelStart();
+  EXPECT_EQ(state(), "level1");
+  EXPECT_EQ(f.planeSprite->X, -640);
+  EXPECT_TRUE(f.planeSprite->Visible);
+  game->ticks(3);
+  EXPECT_EQ(f.planeSprite->X, -640 + 3 * 10) << "on its course, 10 pixels a tick";
+
+  f.stopPlaying();
+  f.gameState = "endlevel1";
+  game->key(kEnter);
+  ASSERT_EQ(state(), "bonus1");
+  game->advance(1000);
+  EXPECT_EQ(f.planeSprite->X, -640 + 3 * 10);
+  EXPECT_TRUE(f.planeSprite->Visible);
+}

@@ -225,6 +225,49 @@ TEST_F(ReplayTest, RefusesDamagedRecordingsNamingTheLine) {
   EXPECT_FALSE(replay(folder_ / "missing.rec").ok);
 }
 
+// A recording of a start-up that failed (a collection without a picture the game makes a sprite
+// with) replays to its end; events after it, which only an edited file can hold, are refused at
+// their line instead of running the game on sprites that were never made.
+TEST_F(ReplayTest, RefusesEventsAfterAFailedStart) {
+  writeFixtureCollections(folder_.string(), {"vojak2"});
+  const fs::path file = folder_ / "failed.rec";
+  {
+    BoxHost host;
+    host.programFolder = folder_.string();
+    Recorder recorder(file.string());
+    RecordingHost recording(host, recorder);
+    ui::TApplication app(recording);
+    TForm1 form(app);
+    GameDriver d(app, form, &recorder);
+    host.driver = &d;
+    ASSERT_FALSE(d.start());
+    d.frontTrace("exit 1");
+    recorder.finish();
+  }
+  std::vector<std::string> good = lines(readFile(file));
+  ASSERT_EQ(good.back(), "end");
+  std::vector<std::string> trace;
+  ReplayResult r = replay(file, &trace);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(trace.back(), "exit 1");
+
+  const char* events[] = {"idle",       "timers",         "activate",    "key 13",
+                          "move 10 10", "down 400 480 L", "up 400 480 R"};
+  for (const char* event : events) {
+    std::vector<std::string> content = good;
+    content.insert(content.end() - 1, event);
+    const fs::path edited = folder_ / "edited.rec";
+    {
+      std::ofstream out(edited, std::ios::binary);
+      for (const std::string& l : content) out << l << '\n';
+    }
+    ReplayResult e = replay(edited);
+    EXPECT_FALSE(e.ok) << event;
+    EXPECT_NE(e.error.find(":" + std::to_string(content.size() - 1) + ": '"), std::string::npos)
+        << event << ": " << e.error;
+  }
+}
+
 TEST(RecordingFields, EncodeAndDecode) {
   const std::string texts[] = {"", "stol", "žltý kôň", "a b%c\r\n", std::string("\0x", 2)};
   for (const std::string& text : texts) {

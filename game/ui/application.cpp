@@ -7,10 +7,14 @@ bool TApplication::Run(const std::function<void()>& handler) {
     handler();
     return true;
   } catch (const std::exception& e) {
-    host_.trace(std::string("message ") + e.what());
-    host_.showMessage(Title, e.what());
+    ShowError(e.what());
     return false;
   }
+}
+
+void TApplication::ShowError(const std::string& text) {
+  host_.trace("message " + text);
+  host_.showMessage(Title, text);
 }
 
 int TApplication::FireDueTimers() {

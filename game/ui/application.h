@@ -28,6 +28,8 @@ class TApplication {
   // Runs a handler. An exception leaves the handler at the failing step; its message is shown
   // in a message box captioned with Title and the program goes on. Returns false after an error.
   bool Run(const std::function<void()>& handler);
+  // Shows an error as Run does: a "message" trace line and a message box captioned with Title.
+  void ShowError(const std::string& text);
 
   void AddTimer(TTimer* timer) { timers_.push_back(timer); }
   void AddDXTimer(dx::TDXTimer* timer) { dxTimers_.push_back(timer); }

@@ -134,6 +134,10 @@ const SwitchCase kSwitchCases[] = {
      {2080, 600}},
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SwitchCases : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SwitchCases, SwitchChangesOnlyThePrimaryOutputAndRestorePutsTheWholeLayoutBack) {

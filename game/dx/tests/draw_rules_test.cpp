@@ -1,8 +1,11 @@
 // Pixel tests of the sprite drawing rules.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <string>
 
 #include "dx/sprite_engine.h"
 #include "dx/testing/make_picture.h"
@@ -80,7 +83,26 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{100, kNaN, kNone}, PlacementCase{kInf, 100, kNone},
                       PlacementCase{-kInf, 100, kNone}, PlacementCase{1e300, 100, kNone},
                       PlacementCase{100, -1e300, kNone},
-                      PlacementCase{4294967296.0 + 100, 100, kNone}));
+                      PlacementCase{4294967296.0 + 100, 100, kNone}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) {
+      // "X_minus0p5_Y100": the place, in the letters a test name may hold.
+      auto text = [](double v) {
+        std::ostringstream printed;
+        printed << v;
+        std::string out;
+        for (char c : printed.str()) {
+          if (std::isalnum(static_cast<unsigned char>(c))) {
+            out += c;
+          } else if (c == '-') {
+            out += "minus";
+          } else if (c == '.') {
+            out += 'p';
+          }
+        }
+        return out;
+      };
+      return "X" + text(info.param.x) + "_Y" + text(info.param.y);
+    });
 
 TEST(DrawingRules, OddWidthPictureIsCentredByIntegerHalf) {
   const Picture picture = solid(41, 1, kRed);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "../dx/errors.h"
+#include "../dx/open_file.h"
 
 void HeadlessHost::presentFrame(const dx::Surface& surface) {
   ++presents;
@@ -28,7 +29,7 @@ std::string HeadlessHost::inputBox(const std::string&, const std::string&,
 void HeadlessHost::changeToProgramFolder() {
   if (programFolder.empty()) return;
   std::error_code ignored;
-  std::filesystem::current_path(programFolder, ignored);
+  std::filesystem::current_path(dx::filePath(programFolder), ignored);
 }
 
 int HeadlessHost::textWidth(const std::string& text, const ui::TFont& font) {

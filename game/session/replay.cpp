@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "../dx/open_file.h"
 #include "../jpeg/jpeg_reader.h"
 #include "game_driver.h"
 #include "recorder.h"
@@ -42,7 +43,8 @@ class ReplayHost : public Host {
   std::uint32_t randomSeed() override;
   void changeToProgramFolder() override {
     std::error_code ignored;
-    if (!programFolder_.empty()) std::filesystem::current_path(programFolder_, ignored);
+    if (!programFolder_.empty())
+      std::filesystem::current_path(dx::filePath(programFolder_), ignored);
   }
   void trace(const std::string& line) override {
     if (traceOut_) {
@@ -253,7 +255,7 @@ void Replayer::dispatch(const std::vector<std::string>& w) {
 
 ReplayResult Replayer::run() {
   try {
-    in_.open(fileName_, std::ios::binary);
+    in_.open(dx::filePath(fileName_), std::ios::binary);
     if (!in_) throw ReplayError{fileName_ + ": cannot open the recording"};
     std::string header;
     ++lineNo_;

@@ -59,6 +59,17 @@ void pump(DWORD ms) {
   }
 }
 
+// The command line after the probe's own program name (wide, so any letters pass).
+std::wstring restOfCommandLine() {
+  const wchar_t* p = GetCommandLineW();
+  bool quoted = false;
+  for (; *p && (quoted || (*p != L' ' && *p != L'\t')); ++p) {
+    if (*p == L'"') quoted = !quoted;
+  }
+  while (*p == L' ' || *p == L'\t') ++p;
+  return p;
+}
+
 void steal(HWND dialog, const std::string& out) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = DefWindowProcA;
@@ -77,17 +88,16 @@ void steal(HWND dialog, const std::string& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
   const char* outPath = std::getenv("PROBE_OUT");
-  if (!outPath || argc < 2) return 2;
+  if (!outPath) return 2;
   const std::string out = outPath;
-  std::string commandLine = std::string("\"") + argv[1] + "\"";
-  for (int i = 2; i < argc; ++i) commandLine += std::string(" ") + argv[i];
-  STARTUPINFOA startup{};
+  std::wstring commandLine = restOfCommandLine();
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
+  if (commandLine.empty() || !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+                                             0, nullptr, nullptr, &startup, &process)) {
     writeLine(out, "ended notstarted");
     return 1;
   }

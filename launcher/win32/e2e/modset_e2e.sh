@@ -9,6 +9,8 @@ probe=$2
 focus_probe=$3
 read_manifest=$4
 trap 'e2e_cleanup' EXIT
+# Wine turns the Unix arguments into Windows text by the locale: UTF-8.
+export LC_ALL=C.UTF-8
 start_xvfb 1280x1024
 shots=${E2E_SHOTS:-$E2E_TMP/shots}
 mkdir -p "$shots"
@@ -97,9 +99,15 @@ expect_eq "batch file's arguments passed on" "$(probe_record)" \
   "size 800x600${nl}arg <R&D>${nl}arg <a|b>${nl}arg <x^y>${nl}arg <b c>${nl}arg <plain>"
 # An argument with % cannot reach a batch file unexpanded: refused with one line, nothing runs.
 rm -f "$PROBE_OUT" "$echoed"
-status=0
-timeout 60 "$WINE_RUN" "$bin/Modset.exe" "$(winepath -w "$dir/echo.bat")" ok "100%" \
-  2>"$E2E_TMP/refused.err" || status=$?
+refuse() {
+  status=0
+  timeout 60 "$WINE_RUN" "$bin/Modset.exe" "$(winepath -w "$dir/echo.bat")" ok "100%" \
+    2>"$E2E_TMP/refused.err" || status=$?
+}
+refuse
+# Once in a while Wine itself fails to start a program on a loaded machine (127, its own line
+# filtered): one more try.
+if [ "$status" = 127 ] && ! grep -q Modset "$E2E_TMP/refused.err"; then refuse; fi
 [ "$status" = 126 ] || fail "status of a refused batch file: $status; $(cat "$E2E_TMP/refused.err")"
 # (Wine's wrapper filters standard error in a process of its own, which may write after it ends.)
 wait_line "$E2E_TMP/refused.err" \
@@ -158,5 +166,16 @@ wait_state "^state active=1 focus=ListBox .*shown=1" "the dialog at 144 dots per
 shot "$shots/win-modset-dialog-144dpi.png"
 xdotool key alt+c
 wait_end "the dialog at 144 dots per inch did not close"
+
+# 7. From a folder with a letter outside the Western code page, Help finds Modset.txt and opens
+#    it in Notepad (the narrow calls would look in C:\Hry\Lubo and show a box instead).
+home="$WINEPREFIX/drive_c/Hry/Ľubo"
+mkdir -p "$home"
+cp "$bin/Modset.exe" "$bin/Modset.txt" "$home/"
+with_focus_probe 'C:\Hry\Ľubo\Modset.exe'
+wait_state "^state active=1 focus=ListBox .*shown=1" "the dialog from C:\Hry\Ľubo"
+xdotool key alt+h
+wait_state "fg=Notepad$" "Help from C:\Hry\Ľubo"
+shot "$shots/win-modset-help-notepad.png"
 echo "modset e2e under Wine: switch and restore, quoting, error box then dialog, batch files," \
-  "the keyboard after boxes and activation, 144 dots per inch"
+  "the keyboard after boxes and activation, 144 dots per inch, Help from C:\Hry\Ľubo"

@@ -139,6 +139,8 @@ touch "$FOCUS_OUT.steal"
 for _ in $(seq 300); do [ -e "$FOCUS_OUT.stolen" ] && break; sleep 0.1; done
 [[ "$(tr -d '\r' <"$FOCUS_OUT.stolen")" =~ ^"state active=0 " ]] ||
   fail "the other window was not activated"
+# The line written before the other window came is stale: wait for a new one.
+rm -f "$FOCUS_OUT"
 wait_state "^state active=1 focus=ListBox sel=$sel " "focus after the dialog was activated again"
 if [ "$sel" -gt 0 ]; then key=Up want=$((sel - 1)); else key=Down want=1; fi
 xdotool key "$key"

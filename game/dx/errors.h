@@ -4,13 +4,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "open_file.h"
+
 namespace dx {
 
-// A file that cannot be opened: "Cannot open file <name as the program gave it>".
+// A file that cannot be opened: "Cannot open file <name as the program gave it>", written with
+// \ on Windows.
 class EFOpenError : public std::runtime_error {
  public:
   explicit EFOpenError(const std::string& fileName)
-      : std::runtime_error("Cannot open file " + fileName), fileName_(fileName) {}
+      : std::runtime_error("Cannot open file " + shownFileName(fileName)), fileName_(fileName) {}
   const std::string& fileName() const { return fileName_; }
 
  private:

@@ -4,11 +4,12 @@
 #include <iterator>
 
 #include "errors.h"
+#include "open_file.h"
 
 namespace dx {
 
 std::vector<std::uint8_t> readFileBytes(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
+  std::ifstream file(filePath(fileName), std::ios::binary);
   if (!file) throw EFOpenError(fileName);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                   std::istreambuf_iterator<char>());
@@ -17,7 +18,7 @@ std::vector<std::uint8_t> readFileBytes(const std::string& fileName) {
 }
 
 void writeFileBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+  std::ofstream file(filePath(fileName), std::ios::binary | std::ios::trunc);
   if (!file) throw EFOpenError(fileName);
   file.write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));

@@ -5,6 +5,7 @@
 
 #include "../dx/errors.h"
 #include "../dx/file_bytes.h"
+#include "../dx/open_file.h"
 
 void NullHost::presentFrame(const dx::Surface& surface) {
   ++presents;
@@ -36,7 +37,7 @@ std::string NullHost::inputBox(const std::string&, const std::string&,
 void NullHost::changeToProgramFolder() {
   if (programFolder.empty()) return;
   std::error_code ignored;
-  std::filesystem::current_path(programFolder, ignored);
+  std::filesystem::current_path(dx::filePath(programFolder), ignored);
 }
 
 void NullHost::trace(const std::string& line) {

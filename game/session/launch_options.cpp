@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "../autoplay/headless_autoplay.h"
+#include "../dx/open_file.h"
 #include "recorder.h"
 #include "replay.h"
 
@@ -44,7 +45,7 @@ bool parseTickRate(const std::string& text, int& value) {
 // The trace file (appended to), or the standard output; null after a message.
 std::FILE* openTrace(const std::string& traceFile, std::FILE* stdOut) {
   if (traceFile.empty()) return stdOut;
-  std::FILE* out = std::fopen(traceFile.c_str(), "ab");
+  std::FILE* out = dx::openFile(traceFile, "ab");
   if (!out) {
     std::fprintf(stderr, "cinegard: cannot write the trace to %s: %s\n", traceFile.c_str(),
                  std::strerror(errno));

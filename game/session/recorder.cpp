@@ -1,6 +1,8 @@
 #include "recorder.h"
 
-Recorder::Recorder(const std::string& fileName) : file_(std::fopen(fileName.c_str(), "wb")) {
+#include "../dx/open_file.h"
+
+Recorder::Recorder(const std::string& fileName) : file_(dx::openFile(fileName, "wb")) {
   if (file_) line(kRecordingHeader);
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "../dx/open_file.h"
 #include "../headless/null_host.h"
 #include "game_session.h"
 #include "recorder.h"
@@ -285,7 +286,7 @@ ReplayResult replayRecording(std::istream& in, const std::string& fileName,
 
 ReplayResult replayRecording(const std::string& fileName, const std::string& programFolder,
                              std::FILE* traceOut) {
-  std::ifstream in(fileName, std::ios::binary);
+  std::ifstream in(dx::filePath(fileName), std::ios::binary);
   if (!in) {
     ReplayResult result;
     result.ok = false;

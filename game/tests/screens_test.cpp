@@ -1,5 +1,6 @@
 // The chain of screens: leaving the intro, the menu, the keyboard in every state, the menu
 // highlight and the failures of loading a screen picture.
+#include "dx/open_file.h"
 #include "game_fixture.h"
 
 namespace {
@@ -268,7 +269,8 @@ TEST_F(ScreensTest, MissingMenuPictureLeavesTheIntroHalfDone) {
   game->host.jpegs.erase("images/menu.jpg");
   game->key(kEnter);
   ASSERT_EQ(game->host.messages.size(), 1u);
-  EXPECT_EQ(game->host.messages[0].second, "Cannot open file images/menu.jpg");
+  EXPECT_EQ(game->host.messages[0].second,
+            "Cannot open file " + dx::shownFileName("images/menu.jpg"));
   EXPECT_EQ(state(), "menu");
   EXPECT_FALSE(form().Timer3.Enabled());
   EXPECT_EQ(form().Image1.FileName(), "images/korvalis.jpg");
@@ -296,7 +298,8 @@ TEST_F(ScreensTest, MissingCinemaPictureStopsBeforeShowingIt) {
   game->host.jpegs.erase("images/cinema.jpg");
   game->key(kEnter);
   ASSERT_EQ(game->host.messages.size(), 1u);
-  EXPECT_EQ(game->host.messages[0].second, "Cannot open file images/cinema.jpg");
+  EXPECT_EQ(game->host.messages[0].second,
+            "Cannot open file " + dx::shownFileName("images/cinema.jpg"));
   EXPECT_EQ(state(), "cinema");
   EXPECT_FALSE(form().Memo1.Visible);
   EXPECT_FALSE(form().Image1.Visible);

@@ -1,5 +1,6 @@
 // Start-up: the window's first screen, the sprite world in creation order, and start-up errors.
 #include "dx/file_bytes.h"
+#include "dx/open_file.h"
 #include "game_fixture.h"
 
 using StartupTest = GameTest;
@@ -135,7 +136,8 @@ TEST_F(StartupTest, FailuresShowTheirMessageAndStopAtTheirStep) {
     EXPECT_FALSE(started);
     ASSERT_EQ(game->host.messages.size(), 1u);
     EXPECT_EQ(game->host.messages[0].first, "cinegard");
-    EXPECT_EQ(game->host.messages[0].second, c.message);
+    // File names in messages are written as the platform writes them.
+    EXPECT_EQ(game->host.messages[0].second, dx::shownFileName(c.message));
     EXPECT_EQ(state(), "intro") << "the steps before the failure stand";
     EXPECT_FALSE(form().Timer3.Enabled()) << "the last step was not reached";
     EXPECT_EQ(form().DXSpriteEngine1.count(), static_cast<std::size_t>(c.spritesCreated));
@@ -151,7 +153,8 @@ TEST_F(StartupTest, MissingCollectionFileNamesTheRelativePath) {
   addFixtureScreens(second.host);
   EXPECT_FALSE(second.start());
   ASSERT_EQ(second.host.messages.size(), 1u);
-  EXPECT_EQ(second.host.messages[0].second, "Cannot open file images/postavy.dxg");
+  EXPECT_EQ(second.host.messages[0].second,
+            "Cannot open file " + dx::shownFileName("images/postavy.dxg"));
 }
 
 // The collections are read through the host: bytes it holds are used without any file on disk,

@@ -2,11 +2,15 @@
 
 #include <windows.h>
 
+#include "utf.h"
+
 std::string programFolder() {
-  char path[MAX_PATH * 4];
-  const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-  if (n == 0 || n >= sizeof path) return "";
-  const std::string exe(path, n);
+  // The wide call: the narrow one gives the path in the system code page, where a letter
+  // outside it (C:\Hry\Ľubo) becomes another (C:\Hry\Lubo).
+  wchar_t path[MAX_PATH * 4];
+  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
+  if (n == 0 || n >= MAX_PATH * 4) return "";
+  const std::string exe = win::narrow(std::wstring(path, n));
   const std::size_t sep = exe.find_last_of("\\/:");
   if (sep == std::string::npos) return "";
   // "C:\" keeps its backslash: "C:" alone would be the drive's current folder.

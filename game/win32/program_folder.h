@@ -1,5 +1,5 @@
 #pragma once
-// The folder holding the running program, as Windows reports its file; "" if it cannot.
+// The folder holding the running program (UTF-8), as Windows reports its file; "" if it cannot.
 #include <string>
 
 std::string programFolder();

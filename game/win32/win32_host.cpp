@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <thread>
 
+#include "display_rate.h"
 #include "dx/file_bytes.h"
+#include "dx/open_file.h"
 #include "program_folder.h"
 #include "resources/resource.h"
 #include "utf.h"
@@ -83,7 +85,7 @@ INT_PTR CALLBACK passwordProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
 
 Win32Host::Win32Host(HINSTANCE instance, const Win32Options& options)
     : instance_(instance), options_(options) {
-  if (!options_.traceFile.empty()) traceFile_ = std::fopen(options_.traceFile.c_str(), "ab");
+  if (!options_.traceFile.empty()) traceFile_ = dx::openFile(options_.traceFile, "ab");
 }
 
 Win32Host::~Win32Host() {
@@ -104,7 +106,9 @@ bool Win32Host::open() {
   }
   // The crosshair from the program's own resources; its hot spot is its top-left pixel.
   attackCursor_ = LoadCursorA(instance_, "ATTACK");
-  DWORD style = WS_POPUP;
+  // Borderless, no caption drawn; the system menu and the minimise box let the task bar
+  // minimise and restore it.
+  DWORD style = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
   int x = 0;
   int y = 0;
   int w = GetSystemMetrics(SM_CXSCREEN);
@@ -124,13 +128,7 @@ bool Win32Host::open() {
     std::fprintf(stderr, "cinegard: cannot open a window (%lu)\n", GetLastError());
     return false;
   }
-  DEVMODEW mode{};
-  mode.dmSize = sizeof mode;
-  int hz = 0;
-  if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1) {
-    hz = static_cast<int>(mode.dmDisplayFrequency);
-  }
-  pacer_ = FramePacer(hz);
+  pacer_ = FramePacer(currentRefreshHz());
   return true;
 }
 
@@ -255,6 +253,15 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_DISPLAYCHANGE:
+      // Another program changed the display's mode: cover the new screen as at start-up, and
+      // pace the frames to the new rate.
+      if (!options_.windowed) {
+        SetWindowPos(hwnd_, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      pacer_ = FramePacer(currentRefreshHz());
+      dirty_ = true;
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
@@ -466,7 +473,7 @@ std::uint32_t Win32Host::randomSeed() {
 
 void Win32Host::changeToProgramFolder() {
   const std::string folder = programFolder();
-  if (!folder.empty()) SetCurrentDirectoryA(folder.c_str());  // a failure is ignored
+  if (!folder.empty()) SetCurrentDirectoryW(win::widen(folder).c_str());  // a failure is ignored
 }
 
 void Win32Host::frontTrace(const std::string& line) {

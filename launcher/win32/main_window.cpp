@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Unit1.h"
@@ -11,15 +12,27 @@ namespace {
 enum ControlId { kLabel1 = 101, kLabel2, kListBox1, kCmdSet, kCmdClose, kCmdHelp };
 constexpr int kClientWidth = 313;
 constexpr int kClientHeight = 123;
+constexpr int kDesignDpi = 96;
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 const wchar_t kWindowClass[] = L"TMainForm";
 
-// "Tahoma" 8 pt at 96 dots per inch: 11 pixels.
-HFONT tahoma(bool bold) {
-  return CreateFontW(-11, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+// The controls' designed places at 96 dots per inch (the link label's width is its text's).
+struct Place {
+  int id;
+  RECT rect;
+};
+constexpr Place kPlaces[] = {
+    {kLabel1, {148, 108, 148 + 83, 108 + 13}}, {kLabel2, {12, 108, 12 + 128, 108 + 13}},
+    {kListBox1, {12, 12, 12 + 181, 12 + 85}},  {kCmdSet, {212, 20, 212 + 85, 20 + 21}},
+    {kCmdClose, {212, 68, 212 + 85, 68 + 21}}, {kCmdHelp, {212, 44, 212 + 85, 44 + 21}},
+};
+
+// "Tahoma" 8 pt: 11 pixels at 96 dots per inch.
+HFONT tahoma(bool bold, int dpi) {
+  return CreateFontW(-MulDiv(11, dpi, kDesignDpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
+                     FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
 }
 
 int textWidth(HWND hwnd, HFONT font, const std::string& text) {
@@ -30,6 +43,22 @@ int textWidth(HWND hwnd, HFONT font, const std::string& text) {
   SelectObject(dc, old);
   ReleaseDC(hwnd, dc);
   return size.cx;
+}
+
+// The window's dots per inch: its monitor's where Windows knows them per window (Windows 10
+// 1607 on), else the system's.
+int windowDpi(HWND hwnd) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow) {
+    const UINT dpi = getDpiForWindow(hwnd);
+    if (dpi != 0) return static_cast<int>(dpi);
+  }
+  HDC dc = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return dpi > 0 ? dpi : kDesignDpi;
 }
 
 }  // namespace
@@ -70,22 +99,58 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowActions actions)
   AdjustWindowRect(&r, style, FALSE);
   hwnd_ = CreateWindowExW(0, kWindowClass, L"Modset - Set Resolution", style, 278, 126,
                           r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance_, this);
-  font_ = tahoma(false);
-  boldFont_ = tahoma(true);
   // Created in the designed order; the tab order follows it: the list, Set, Close, Help.
-  // The link label is as wide as the host name, so all of it can be clicked.
-  const int linkWidth = std::max(83, textWidth(hwnd_, font_, kWebHost));
-  label1_ = control(L"STATIC", kWebHost, SS_NOTIFY, 148, 108, linkWidth, 13, kLabel1, font_);
-  label2_ = control(L"STATIC", "Quorvane Corp.", 0, 12, 108, 128, 13, kLabel2, boldFont_);
+  label1_ = control(L"STATIC", kWebHost, SS_NOTIFY, kLabel1);
+  label2_ = control(L"STATIC", "Quorvane Corp.", 0, kLabel2);
   listBox_ = control(
       L"LISTBOX", "",
-      WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS, 12,
-      12, 181, 85, kListBox1, font_);
-  SendMessageA(listBox_, LB_SETITEMHEIGHT, 0, 13);
-  control(L"BUTTON", "&Set Resolution", WS_TABSTOP | BS_PUSHBUTTON, 212, 20, 85, 21, kCmdSet,
-          font_);
-  control(L"BUTTON", "&Close", WS_TABSTOP | BS_PUSHBUTTON, 212, 68, 85, 21, kCmdClose, font_);
-  control(L"BUTTON", "&Help", WS_TABSTOP | BS_PUSHBUTTON, 212, 44, 85, 21, kCmdHelp, font_);
+      WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
+      kListBox1);
+  control(L"BUTTON", "&Set Resolution", WS_TABSTOP | BS_PUSHBUTTON, kCmdSet);
+  control(L"BUTTON", "&Close", WS_TABSTOP | BS_PUSHBUTTON, kCmdClose);
+  control(L"BUTTON", "&Help", WS_TABSTOP | BS_PUSHBUTTON, kCmdHelp);
+  focused_ = listBox_;
+  // The program is aware of the dots per inch (its manifest): the designed layout is scaled to
+  // the monitor's, the place on the screen too.
+  if (hwnd_) {
+    layout(windowDpi(hwnd_));
+    if (dpi_ != kDesignDpi) {
+      SetWindowPos(hwnd_, nullptr, scaled(278), scaled(126), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+}
+
+int MainWindow::scaled(int value) const {
+  return MulDiv(value, dpi_, kDesignDpi);
+}
+
+void MainWindow::layout(int dpi) {
+  dpi_ = dpi;
+  if (font_) DeleteObject(font_);
+  if (boldFont_) DeleteObject(boldFont_);
+  font_ = tahoma(false, dpi_);
+  boldFont_ = tahoma(true, dpi_);
+  // The client area at this size: the frame keeps what Windows gives it.
+  RECT window{}, client{};
+  GetWindowRect(hwnd_, &window);
+  GetClientRect(hwnd_, &client);
+  SetWindowPos(hwnd_, nullptr, 0, 0,
+               (window.right - window.left) - client.right + scaled(kClientWidth),
+               (window.bottom - window.top) - client.bottom + scaled(kClientHeight),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const Place& place : kPlaces) {
+    HWND child = GetDlgItem(hwnd_, place.id);
+    HFONT font = place.id == kLabel2 ? boldFont_ : font_;
+    int width = scaled(place.rect.right - place.rect.left);
+    // The link label is as wide as the host name, so all of it can be clicked.
+    if (place.id == kLabel1) width = std::max(width, textWidth(hwnd_, font, kWebHost));
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowPos(child, nullptr, scaled(place.rect.left), scaled(place.rect.top), width,
+                 scaled(place.rect.bottom - place.rect.top), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  SendMessageW(listBox_, LB_SETITEMHEIGHT, 0, scaled(13));
+  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 MainWindow::~MainWindow() {
@@ -94,19 +159,16 @@ MainWindow::~MainWindow() {
   if (boldFont_) DeleteObject(boldFont_);
 }
 
-HWND MainWindow::control(const wchar_t* cls, const char* text, DWORD style, int x, int y, int w,
-                         int h, int id, HFONT font) {
-  HWND child = CreateWindowExA(
-      0, std::string(cls, cls + wcslen(cls)).c_str(), text, WS_CHILD | WS_VISIBLE | style, x, y, w,
-      h, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return child;
+HWND MainWindow::control(const wchar_t* cls, const char* text, DWORD style, int id) {
+  return CreateWindowExA(0, std::string(cls, cls + wcslen(cls)).c_str(), text,
+                         WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, hwnd_,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
 }
 
 void MainWindow::run(const std::function<bool()>& stop) {
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
-  SetFocus(listBox_);
+  SetFocus(focused_);
   MSG msg;
   while (!closed_ && !stop() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
     // Tab, Alt+S/H/C and the arrow keys as in any dialog.
@@ -167,9 +229,29 @@ LRESULT MainWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
       // Panel1: a lowered inner bevel inside the raised outer one, behind the buttons.
-      RECT panel{204, 12, 204 + 101, 12 + 85};
+      RECT panel{scaled(204), scaled(12), scaled(204 + 101), scaled(12 + 85)};
       DrawEdge(dc, &panel, BDR_RAISEDOUTER | BDR_SUNKENINNER, BF_RECT);
       EndPaint(hwnd_, &ps);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      // As a dialog does: the focused control is kept when another window is activated and
+      // given the focus back on return (not the frame, where the keys would do nothing).
+      if (LOWORD(wp) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(hwnd_, focus)) focused_ = focus;
+      } else if (!HIWORD(wp)) {
+        SetFocus(focused_ && IsWindow(focused_) ? focused_ : listBox_);
+      }
+      return 0;
+    case WM_DPICHANGED: {
+      // Moved to a monitor with other dots per inch: the place Windows suggests, the layout at
+      // the new scale.
+      const RECT* suggested = reinterpret_cast<const RECT*>(lp);
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      layout(HIWORD(wp));
       return 0;
     }
     case WM_CLOSE:

@@ -1,5 +1,5 @@
 // MainForm on Windows: the dialog with native controls at their designed places, "Tahoma" 8 pt,
-// and ListBox1 as the list the launcher's logic fills.
+// scaled to the monitor's dots per inch, and ListBox1 as the list the launcher's logic fills.
 #pragma once
 
 #include <windows.h>
@@ -45,8 +45,10 @@ class MainWindow {
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
-  HWND control(const wchar_t* cls, const char* text, DWORD style, int x, int y, int w, int h,
-               int id, HFONT font);
+  HWND control(const wchar_t* cls, const char* text, DWORD style, int id);
+  // Places the controls and sizes the window for these dots per inch, with fonts to match.
+  void layout(int dpi);
+  int scaled(int value) const;
 
   HINSTANCE instance_;
   MainWindowActions actions_;
@@ -57,6 +59,9 @@ class MainWindow {
   HFONT font_ = nullptr;
   HFONT boldFont_ = nullptr;
   HBRUSH face_ = nullptr;
+  // The control that had the focus when the window was last active.
+  HWND focused_ = nullptr;
+  int dpi_ = 96;
   bool closed_ = false;
 };
 

@@ -1,5 +1,6 @@
-// Starting programs on Windows: CreateProcessA with a command line quoted by the Windows rules,
-// WaitForSingleObject and CloseHandle; ShellExecuteA for the start through the shell.
+// Starting programs on Windows: CreateProcessW with a command line quoted by the Windows rules
+// (batch files through cmd.exe with its own quoting),
+// WaitForSingleObject and CloseHandle; ShellExecuteW for the start through the shell.
 #pragma once
 
 #include <windows.h>

@@ -1,5 +1,5 @@
 // The dialog's services on Windows: message boxes captioned "Modset", the help text in Notepad
-// and the web site through ShellExecuteA.
+// and the web site through ShellExecuteW (COM initialised by the program's start).
 #pragma once
 
 #include <windows.h>
@@ -10,11 +10,18 @@ namespace modset {
 
 class Win32MessageBoxes : public MessageBoxes {
  public:
-  // Centred on the screen, as the runtime's message boxes are.
+  // Owned by the dialog while it is shown (no owner otherwise).
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
-  // Standard error, where a console or a redirection has one (a GUI program's is often none).
+  // Standard error, where a console or a redirection has one; a program started from the
+  // desktop has none, and the line goes into an error box.
   void printError(const std::string& line) override;
+
+  // The dialog, once it exists.
+  HWND dialog = nullptr;
+
+ private:
+  int show(const std::string& text, UINT icon);
 };
 
 class Win32Shell : public DesktopShell {

@@ -68,7 +68,7 @@ TEST(DxgFile, MissingFileIsAnOpenError) {
     readDxgFile("no/such/back.dxg");
     FAIL();
   } catch (const EFOpenError& e) {
-    EXPECT_STREQ(e.what(), "Cannot open file no/such/back.dxg");
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + dx::shownFileName("no/such/back.dxg"));
   }
 }
 

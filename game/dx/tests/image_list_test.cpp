@@ -54,7 +54,8 @@ TEST(ImageList, FailedLoadKeepsWhatWasThere) {
     list.loadFromFile(dir.file("missing.dxg"));
     FAIL();
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir.file("missing.dxg"));
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot open file " + dx::shownFileName(dir.file("missing.dxg")));
   }
   EXPECT_THROW(list.loadFromFile(bad), EInvalidImage);
   EXPECT_EQ(list.find("back"), back);

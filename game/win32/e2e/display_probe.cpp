@@ -1,0 +1,90 @@
+// Probe for the Windows end-to-end test of folders and display changes:
+//   display_probe GAME_EXE [ARGS...]
+// starts the game with the rest of its own command line (wide, so any letters pass) and, while
+// the game runs, keeps the file named by PROBE_OUT holding one line:
+//   "window <width>x<height> at <x>,<y> screen <width>x<height>" (the game's window, class
+//   TForm1), or "window none" before it exists; "ended <status>" at the end.
+// When the file PROBE_OUT.switch appears holding "<width>x<height>", the probe changes the
+// display's mode to that size, as another program would while the game runs.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Replaces the file as a whole, so that a reader never sees half a line.
+void writeLine(const std::string& path, const std::string& line) {
+  const std::string temporary = path + ".tmp";
+  std::FILE* out = std::fopen(temporary.c_str(), "wb");
+  if (!out) return;
+  std::fprintf(out, "%s\n", line.c_str());
+  std::fclose(out);
+  MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+std::string state() {
+  HWND game = FindWindowW(L"TForm1", nullptr);
+  if (!game) return "window none";
+  RECT r{};
+  GetWindowRect(game, &r);
+  char line[160];
+  std::snprintf(line, sizeof line, "window %ldx%ld at %ld,%ld screen %dx%d", r.right - r.left,
+                r.bottom - r.top, r.left, r.top, GetSystemMetrics(SM_CXSCREEN),
+                GetSystemMetrics(SM_CYSCREEN));
+  return line;
+}
+
+void switchIfAsked(const std::string& request) {
+  std::FILE* in = std::fopen(request.c_str(), "rb");
+  if (!in) return;
+  long width = 0;
+  long height = 0;
+  const int read = std::fscanf(in, "%ldx%ld", &width, &height);
+  std::fclose(in);
+  DeleteFileA(request.c_str());
+  if (read != 2) return;
+  DEVMODEW mode{};
+  mode.dmSize = sizeof mode;
+  mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+  mode.dmPelsWidth = static_cast<DWORD>(width);
+  mode.dmPelsHeight = static_cast<DWORD>(height);
+  ChangeDisplaySettingsW(&mode, 0);
+}
+
+// The command line after the probe's own program name.
+std::wstring restOfCommandLine() {
+  const wchar_t* p = GetCommandLineW();
+  bool quoted = false;
+  for (; *p && (quoted || (*p != L' ' && *p != L'\t')); ++p) {
+    if (*p == L'"') quoted = !quoted;
+  }
+  while (*p == L' ' || *p == L'\t') ++p;
+  return p;
+}
+
+}  // namespace
+
+int main() {
+  const char* outPath = std::getenv("PROBE_OUT");
+  if (!outPath) return 2;
+  const std::string out = outPath;
+  std::wstring commandLine = restOfCommandLine();
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (commandLine.empty() || !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+                                             0, nullptr, nullptr, &startup, &process)) {
+    writeLine(out, "ended notstarted");
+    return 1;
+  }
+  while (WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT) {
+    writeLine(out, state());
+    switchIfAsked(out + ".switch");
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  writeLine(out, "ended " + std::to_string(code));
+  return 0;
+}

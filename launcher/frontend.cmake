@@ -13,7 +13,8 @@ add_library(modset_linux STATIC
 )
 target_link_libraries(modset_linux PUBLIC modset_randr PkgConfig::MODSET_X11)
 
-add_executable(modset_posix_tests tests/posix_starter_test.cpp tests/program_lookup_test.cpp)
+add_executable(modset_posix_tests tests/posix_starter_test.cpp tests/program_lookup_test.cpp
+                                  tests/xdg_shell_test.cpp)
 target_link_libraries(modset_posix_tests PRIVATE modset_linux GTest::gtest_main util)
 gtest_discover_tests(modset_posix_tests PROPERTIES LABELS unit)
 
@@ -35,6 +36,6 @@ add_custom_command(TARGET Modset POST_BUILD
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/e2e/e2e.cmake OPTIONAL)
 
-# Installed as <prefix>/bin/Modset; Help finds the text in <prefix>/share/cinegard.
-install(TARGETS Modset RUNTIME DESTINATION bin)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/Modset.txt DESTINATION share/cinegard)
+# Installed as <prefix>/bin/Modset; Help finds the text in <prefix>/share/modset.
+install(TARGETS Modset RUNTIME DESTINATION bin COMPONENT modset)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/Modset.txt DESTINATION share/modset COMPONENT modset)

@@ -1,6 +1,6 @@
 // cinegard on Linux: opens the game's window and runs it, or plays a recording back or the demo
 // without one (the command line and settings: session/launch_options.h). Settings of this front
-// end: CINEGARD_RENDERER, CINEGARD_FRAMELOG, CINEGARD_SHOTS.
+// end: CINEGARD_RENDERER, and CINEGARD_FRAMELOG and CINEGARD_SHOTS (read with the command line).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     std::fputs(error.c_str(), stderr);
     return 2;
   }
+  if (launch.help || launch.version) return printLaunchInfo(launch, stdout);
   if (!launch.replayFile.empty()) return runReplay(launch, programFolder(), stdout);
   if (launch.autoplay && launch.headless) return runHeadlessDemo(launch, programFolder(), stdout);
   options.windowed = launch.windowed;
@@ -41,8 +42,8 @@ int main(int argc, char** argv) {
   options.fixedSeed = launch.fixedSeed;
   options.seed = launch.seed;
   if (std::string r = environment("CINEGARD_RENDERER"); !r.empty()) options.renderer = r;
-  options.frameLog = environment("CINEGARD_FRAMELOG");
-  options.shotsDir = environment("CINEGARD_SHOTS");
+  options.frameLog = launch.frameLog;
+  options.shotsDir = launch.shotsDir;
   std::unique_ptr<Recorder> recorder;
   if (!openRecorder(launch.recordFile, recorder)) return 2;
 

@@ -11,6 +11,7 @@
 #include "program_folder.h"
 #include "renderer_choice.h"
 #include "ui/memo_layout.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ bool SdlHost::open() {
     std::fprintf(stderr, "cinegard: cannot open a window: %s\n", SDL_GetError());
     return false;
   }
+  setWindowIcon(window_);
   std::string rendererName;
   renderer_ = createGameRenderer(window_, options_.renderer, rendererName);
   if (!renderer_) {

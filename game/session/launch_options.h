@@ -4,7 +4,10 @@
 //   cinegard [--window] [--record FILE] [--autoplay]
 //   cinegard --replay FILE
 //   cinegard --autoplay --headless [--ticks N] [--chaos] [--record FILE]
-// CINEGARD_TRACE, CINEGARD_SEED, CINEGARD_RECORD and CINEGARD_AUTOPLAY=1 as documented.
+//   cinegard --help | --version
+// CINEGARD_TRACE, CINEGARD_SEED, CINEGARD_RECORD, CINEGARD_AUTOPLAY=1, CINEGARD_SHOTS and
+// CINEGARD_FRAMELOG as documented. Every file or folder the user names is made absolute here,
+// against the folder the game was started in, since the game then changes to its own folder.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -15,10 +18,14 @@
 class Recorder;
 
 struct LaunchOptions {
+  bool help = false;     // --help: print the usage to standard output, exit 0
+  bool version = false;  // --version: print the version, exit 0
   bool windowed = false;
   std::string recordFile;
   std::string replayFile;
   std::string traceFile;
+  std::string shotsDir;  // CINEGARD_SHOTS
+  std::string frameLog;  // CINEGARD_FRAMELOG
   bool autoplay = false;
   bool headless = false;
   bool chaos = false;
@@ -36,6 +43,9 @@ extern const char kLaunchUsage[];
 bool parseLaunchOptions(const std::vector<std::string>& args,
                         const std::function<std::string(const char*)>& env, LaunchOptions& options,
                         std::string& error);
+
+// For --help and --version: prints the usage or the version to out and returns 0.
+int printLaunchInfo(const LaunchOptions& options, std::FILE* out);
 
 // Opens the recording when one is asked for; false (after a message) if it cannot be written.
 bool openRecorder(const std::string& file, std::unique_ptr<Recorder>& recorder);

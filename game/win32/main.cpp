@@ -59,6 +59,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     std::fputs(error.c_str(), stderr);
     return 2;
   }
+  if (launch.help || launch.version) return printLaunchInfo(launch, binaryStdout());
   if (!launch.replayFile.empty()) return runReplay(launch, programFolder(), binaryStdout());
   if (launch.autoplay && launch.headless) {
     return runHeadlessDemo(launch, programFolder(), binaryStdout());

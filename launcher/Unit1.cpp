@@ -30,7 +30,10 @@ std::vector<std::string> TMainForm::helpFileCandidates() const {
 void TMainForm::cmdHelpClick() {
   for (const std::string& helpFile : helpFileCandidates()) {
     if (services_.shell.fileExists(helpFile)) {
-      services_.shell.openTextFile(helpFile);
+      MessageBoxes& messages = services_.messages;
+      services_.shell.openTextFile(helpFile, [&messages, helpFile] {
+        messages.showMessage("Could not open the text file " + helpFile);
+      });
       return;
     }
   }

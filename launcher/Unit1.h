@@ -17,7 +17,7 @@ inline constexpr char kWebHost[] = "www.quorvane.example";
 inline constexpr char kApplicationTitle[] = "Modset";
 inline constexpr char kHelpFileName[] = "Modset.txt";
 // The help text's folder in the installed layout, relative to the folder above the program's.
-inline constexpr char kInstalledHelpFolder[] = "share/cinegard/";
+inline constexpr char kInstalledHelpFolder[] = "share/modset/";
 inline constexpr char kCurrentMark[] = "        <Current>";
 inline constexpr char kLineSeparator[] = "      ";
 // The list's only line on a display without size changes.

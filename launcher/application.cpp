@@ -1,8 +1,11 @@
 #include "application.h"
 
+#include "cinegard_version.h"
 #include "runtime.h"
 
 namespace modset {
+
+const char kVersionText[] = "Modset " CINEGARD_VERSION;
 
 void dispatchEvent(MessageBoxes& messages, const std::function<void()>& handler) {
   try {

@@ -22,7 +22,7 @@ enum class ProgramOption { RunCommandLine, Help, Version };
 ProgramOption programOption(const std::vector<std::string>& params);
 // The short usage --help prints: the command-line grammar with examples.
 std::string usageText();
-inline constexpr char kVersionText[] = "Modset 1.0.0.0";
+extern const char kVersionText[];
 
 // Whether the command line needs the display: the dialog (no parameters) and every command line
 // with a resolution parameter do; starting a program without one does not.

@@ -34,8 +34,9 @@ class DesktopShell {
  public:
   virtual ~DesktopShell() = default;
   virtual bool fileExists(const std::string& path) = 0;
-  // Opens a text file in the desktop's viewer without waiting; failures are not reported.
-  virtual void openTextFile(const std::string& path) = 0;
+  // Opens a text file in the desktop's viewer without waiting. failed runs later, from the event
+  // loop, when the viewer could not start or reported failure (Windows does not examine it).
+  virtual void openTextFile(const std::string& path, std::function<void()> failed) = 0;
   // Opens a web address without waiting for the opener, which may stay until the browser ends.
   // failed runs later, from the event loop, when the opener could not start or reported failure.
   virtual void openWebAddress(const std::string& url, std::function<void()> failed) = 0;

@@ -22,7 +22,8 @@ add_executable(modset-guardian guardian/main.cpp)
 target_link_libraries(modset-guardian PRIVATE modset_linux)
 set_target_properties(modset-guardian PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINEGARD_BIN_DIR})
 
-add_executable(modset_posix_tests tests/posix_starter_test.cpp tests/program_lookup_test.cpp)
+add_executable(modset_posix_tests tests/posix_starter_test.cpp tests/program_lookup_test.cpp
+                                  tests/xdg_shell_test.cpp)
 target_link_libraries(modset_posix_tests PRIVATE modset_linux GTest::gtest_main util)
 gtest_discover_tests(modset_posix_tests PROPERTIES LABELS unit)
 
@@ -45,7 +46,9 @@ add_custom_command(TARGET Modset POST_BUILD
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/e2e/e2e.cmake OPTIONAL)
 
-# Installed as <prefix>/bin/Modset with <prefix>/bin/modset-guardian beside it (Modset starts the
-# guardian from its own folder); Help finds the text in <prefix>/share/cinegard.
-install(TARGETS Modset modset-guardian RUNTIME DESTINATION bin)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/Modset.txt DESTINATION share/cinegard)
+# Installed as <prefix>/bin/Modset; Help finds the text in <prefix>/share/modset. The guardian
+# is a helper, not a command: <prefix>/lib/modset/modset-guardian (Modset looks beside itself
+# first, as in the build tree, then there).
+install(TARGETS Modset RUNTIME DESTINATION bin COMPONENT modset)
+install(TARGETS modset-guardian RUNTIME DESTINATION lib/modset COMPONENT modset)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/Modset.txt DESTINATION share/modset COMPONENT modset)

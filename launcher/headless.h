@@ -34,7 +34,7 @@ class StderrMessages : public MessageBoxes {
 class NoShell : public DesktopShell {
  public:
   bool fileExists(const std::string&) override { return false; }
-  void openTextFile(const std::string&) override {}
+  void openTextFile(const std::string&, std::function<void()>) override {}
   void openWebAddress(const std::string&, std::function<void()> failed) override { failed(); }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cinegard_version.h"
 #include "dx/dxg_file.h"
 #include "dx/errors.h"
 #include "jpeg/jpeg_writer.h"
@@ -19,7 +20,8 @@ const char kUsage[] =
     "       dxgtool pack OUT.dxg -m MANIFEST\n"
     "       dxgtool pack OUT.dxg FILE.png[@#RRGGBB]...\n"
     "       dxgtool extract FILE.dxg DIR\n"
-    "       dxgtool jpeg IN.png OUT.jpg [QUALITY]\n";
+    "       dxgtool jpeg IN.png OUT.jpg [QUALITY]\n"
+    "       dxgtool --help | --version\n";
 
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -104,6 +106,14 @@ int parseQuality(const std::string& text) {
 int run(const std::vector<std::string>& a) {
   if (a.empty()) throw UsageError("no command given");
   const std::string& command = a[0];
+  if (command == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "dxgtool " CINEGARD_VERSION "\n";
+    return 0;
+  }
   if (command == "list" && a.size() == 2) return list(a[1]);
   if (command == "pack" && a.size() == 4 && a[2] == "-m") return packManifest(a[1], a[3]);
   if (command == "pack" && a.size() >= 3 && a[2] != "-m")

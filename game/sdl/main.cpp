@@ -1,6 +1,6 @@
 // cinegard on Linux: opens the game's window and runs it, or plays a recording back or the demo
 // without one (the course of the program: session/game_main.h). Settings of this front end:
-// CINEGARD_RENDERER, CINEGARD_FRAMELOG, CINEGARD_SHOTS.
+// CINEGARD_RENDERER, and CINEGARD_FRAMELOG and CINEGARD_SHOTS (read with the command line).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
   auto playInWindow = [&](const LaunchOptions& launch, const SessionSetup& setup) {
     options.take(launch);
     if (std::string r = environment("CINEGARD_RENDERER"); !r.empty()) options.renderer = r;
-    options.frameLog = environment("CINEGARD_FRAMELOG");
-    options.shotsDir = environment("CINEGARD_SHOTS");
+    options.frameLog = launch.frameLog;
+    options.shotsDir = launch.shotsDir;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (!startVideo()) return 1;  // no display: one line says so

@@ -11,6 +11,7 @@
 #include "dx/file_bytes.h"
 #include "program_folder.h"
 #include "renderer_choice.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ bool SdlHost::open() {
     std::fprintf(stderr, "cinegard: cannot open a window: %s\n", SDL_GetError());
     return false;
   }
+  setWindowIcon(window_);
   std::string rendererName;
   renderer_ = createGameRenderer(window_, options_.renderer, rendererName);
   if (!renderer_) {

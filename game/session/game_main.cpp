@@ -13,6 +13,7 @@ int gameMain(const std::vector<std::string>& args,
     std::fputs(error.c_str(), stderr);
     return 2;
   }
+  if (launch.help || launch.version) return printLaunchInfo(launch, stdOut);
   if (!launch.replayFile.empty()) return runReplay(launch, programFolder, stdOut);
   if (launch.autoplay && launch.headless) return runHeadlessDemo(launch, programFolder, stdOut);
   std::unique_ptr<Recorder> recorder;

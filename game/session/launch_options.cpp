@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "../autoplay/headless_autoplay.h"
 #include "../dx/open_file.h"
+#include "cinegard_version.h"
 #include "recorder.h"
 #include "replay.h"
 
@@ -14,7 +17,8 @@ const char kLaunchUsage[] =
     "usage: cinegard [--window] [--scale none|fit|integer] [--tick-rate HZ] [--record FILE]\n"
     "                [--autoplay]\n"
     "       cinegard --replay FILE\n"
-    "       cinegard --autoplay --headless [--ticks N] [--chaos] [--record FILE]\n";
+    "       cinegard --autoplay --headless [--ticks N] [--chaos] [--record FILE]\n"
+    "       cinegard --help | --version\n";
 
 namespace {
 
@@ -53,6 +57,27 @@ std::FILE* openTrace(const std::string& traceFile, std::FILE* stdOut) {
   return out;
 }
 
+// Makes a path the user gave absolute against the current folder (the one the game was started
+// in) and checks that the folder it names, or the file's folder, exists; "" stays "". False, with
+// a one-line message, when that folder is missing.
+bool resolveUserPath(std::string& path, bool isFolder, const char* what, std::string& error) {
+  if (path.empty()) return true;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(fs::path(path), ec);
+  if (ec) {
+    error = std::string("cinegard: ") + what + ": " + ec.message() + ": " + path + "\n";
+    return false;
+  }
+  const fs::path folder = isFolder ? absolute : absolute.parent_path();
+  if (!fs::is_directory(folder, ec)) {
+    error = std::string("cinegard: ") + what + ": no folder " + folder.string() + "\n";
+    return false;
+  }
+  path = absolute.string();
+  return true;
+}
+
 }  // namespace
 
 std::uint32_t LaunchOptions::demoSeed() const {
@@ -66,7 +91,10 @@ bool parseLaunchOptions(const std::vector<std::string>& args,
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size() && !args[i + 1].empty();
-    if (a == "--window") {
+    if (a == "--help" || a == "--version") {
+      (a == "--help" ? o.help : o.version) = true;
+      return true;  // nothing else counts
+    } else if (a == "--window") {
       o.windowed = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
@@ -108,8 +136,19 @@ bool parseLaunchOptions(const std::vector<std::string>& args,
     return false;
   }
   o.traceFile = env("CINEGARD_TRACE");
+  if (o.replayFile.empty()) {
+    if (o.recordFile.empty()) o.recordFile = env("CINEGARD_RECORD");
+    o.shotsDir = env("CINEGARD_SHOTS");
+    o.frameLog = env("CINEGARD_FRAMELOG");
+  }
+  if (!resolveUserPath(o.traceFile, false, "CINEGARD_TRACE", error) ||
+      !resolveUserPath(o.recordFile, false, "the recording", error) ||
+      !resolveUserPath(o.replayFile, false, "--replay", error) ||
+      !resolveUserPath(o.shotsDir, true, "CINEGARD_SHOTS", error) ||
+      !resolveUserPath(o.frameLog, false, "CINEGARD_FRAMELOG", error)) {
+    return false;
+  }
   if (!o.replayFile.empty()) return true;
-  if (o.recordFile.empty()) o.recordFile = env("CINEGARD_RECORD");
   if (const std::string s = env("CINEGARD_SEED"); !s.empty()) {
     if (!parseSeed(s, o.seed)) {
       error = "cinegard: CINEGARD_SEED must be a number from 0 to 4294967295\n";
@@ -131,6 +170,15 @@ bool parseLaunchOptions(const std::vector<std::string>& args,
     }
   }
   return true;
+}
+
+int printLaunchInfo(const LaunchOptions& options, std::FILE* out) {
+  if (options.help) {
+    std::fputs(kLaunchUsage, out);
+  } else {
+    std::fputs("cinegard " CINEGARD_VERSION "\n", out);
+  }
+  return 0;
 }
 
 bool openRecorder(const std::string& file, std::unique_ptr<Recorder>& recorder) {

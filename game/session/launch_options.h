@@ -4,8 +4,11 @@
 //   cinegard [--window] [--scale MODE] [--tick-rate HZ] [--record FILE] [--autoplay]
 //   cinegard --replay FILE
 //   cinegard --autoplay --headless [--ticks N] [--chaos] [--record FILE]
-// CINEGARD_TRACE, CINEGARD_SEED, CINEGARD_RECORD, CINEGARD_AUTOPLAY=1, CINEGARD_SCALE and
-// CINEGARD_TICK_RATE as documented.
+//   cinegard --help | --version
+// CINEGARD_TRACE, CINEGARD_SEED, CINEGARD_RECORD, CINEGARD_AUTOPLAY=1, CINEGARD_SCALE,
+// CINEGARD_TICK_RATE, CINEGARD_SHOTS and CINEGARD_FRAMELOG as documented. Every file or folder
+// the user names is made absolute here, against the folder the game was started in, since the
+// game then changes to its own folder.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -18,12 +21,16 @@
 class Recorder;
 
 struct LaunchOptions {
+  bool help = false;     // --help: print the usage to standard output, exit 0
+  bool version = false;  // --version: print the version, exit 0
   bool windowed = false;
   view::ScaleMode scale = view::ScaleMode::none;  // --scale, CINEGARD_SCALE
   int tickRate = 0;  // --tick-rate, CINEGARD_TICK_RATE: frame ticks a second; 0: one per frame
   std::string recordFile;
   std::string replayFile;
   std::string traceFile;
+  std::string shotsDir;  // CINEGARD_SHOTS
+  std::string frameLog;  // CINEGARD_FRAMELOG
   bool autoplay = false;
   bool headless = false;
   bool chaos = false;
@@ -43,6 +50,9 @@ constexpr int kMaxTickRate = 240;
 bool parseLaunchOptions(const std::vector<std::string>& args,
                         const std::function<std::string(const char*)>& env, LaunchOptions& options,
                         std::string& error);
+
+// For --help and --version: prints the usage or the version to out and returns 0.
+int printLaunchInfo(const LaunchOptions& options, std::FILE* out);
 
 // Opens the recording when one is asked for; false (after a message) if it cannot be written.
 bool openRecorder(const std::string& file, std::unique_ptr<Recorder>& recorder);

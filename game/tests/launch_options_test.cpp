@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+
+#include "cinegard_version.h"
 
 namespace {
 
@@ -28,6 +31,13 @@ TEST(LaunchOptions, AcceptsAndRefuses) {
       {{"--autoplay", "--headless", "--ticks", "0"}, {}, false},
       {{"--autoplay", "--headless", "--ticks", "1x"}, {}, false},
       {{"--fullscreen"}, {}, false},
+      {{"--help", "--fullscreen"}, {}, true},  // --help and --version end the command line
+      {{"--window", "--version"}, {}, true},
+      {{"--record", "no-such-folder/r.rec"}, {}, false},  // a missing folder is refused
+      {{"--replay", "no-such-folder/r.rec"}, {}, false},
+      {{}, {{"CINEGARD_TRACE", "no-such-folder/t.txt"}}, false},
+      {{}, {{"CINEGARD_SHOTS", "no-such-folder"}}, false},
+      {{}, {{"CINEGARD_FRAMELOG", "no-such-folder/f.log"}}, false},
       {{}, {{"CINEGARD_SEED", "4294967295"}}, true},
       {{}, {{"CINEGARD_SEED", "4294967296"}}, false},
       {{}, {{"CINEGARD_SEED", "-1"}}, false},
@@ -76,8 +86,9 @@ TEST(LaunchOptions, SettingsFillWhatTheCommandLineLeaves) {
     return it == env.end() ? std::string() : it->second;
   };
   ASSERT_TRUE(parseLaunchOptions({"--record", "arg.rec"}, read, o, error)) << error;
-  EXPECT_EQ(o.traceFile, "t.txt");
-  EXPECT_EQ(o.recordFile, "arg.rec");  // the command line wins
+  const std::string here = std::filesystem::current_path().string() + "/";
+  EXPECT_EQ(o.traceFile, here + "t.txt");
+  EXPECT_EQ(o.recordFile, here + "arg.rec");  // the command line wins
   EXPECT_TRUE(o.fixedSeed);
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.demoSeed(), 42u);
@@ -112,3 +123,52 @@ TEST(LaunchOptions, ScaleAndTickRateFromTheCommandLineOrSettings) {
 }
 
 }  // namespace
+
+// Every file or folder the user names is taken from the folder the game was started in, since
+// the game later changes to its own folder; a missing folder is one line naming it.
+TEST(LaunchOptions, UserPathsAreMadeAbsolute) {
+  const std::string here = std::filesystem::current_path().string() + "/";
+  const std::map<std::string, std::string> env = {
+      {"CINEGARD_SHOTS", "."}, {"CINEGARD_FRAMELOG", "f.log"}, {"CINEGARD_TRACE", "/tmp/t.txt"}};
+  auto read = [&env](const char* name) {
+    auto it = env.find(name);
+    return it == env.end() ? std::string() : it->second;
+  };
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(parseLaunchOptions({"--record", "r.rec"}, read, o, error)) << error;
+  EXPECT_EQ(o.recordFile, here + "r.rec");
+  EXPECT_EQ(o.shotsDir, here + ".");
+  EXPECT_EQ(o.frameLog, here + "f.log");
+  EXPECT_EQ(o.traceFile, "/tmp/t.txt");
+
+  LaunchOptions replay;
+  ASSERT_TRUE(parseLaunchOptions({"--replay", "r.rec"}, read, replay, error)) << error;
+  EXPECT_EQ(replay.replayFile, here + "r.rec");
+
+  LaunchOptions missing;
+  EXPECT_FALSE(parseLaunchOptions(
+      {},
+      [](const char* name) { return std::string(name) == "CINEGARD_SHOTS" ? "shots/here" : ""; },
+      missing, error));
+  EXPECT_EQ(error, "cinegard: CINEGARD_SHOTS: no folder " + here + "shots/here\n");
+}
+
+TEST(LaunchOptions, HelpAndVersionPrintToTheGivenStream) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(parseLaunchOptions(
+      {"--help"}, [](const char*) { return std::string(); }, o, error));
+  EXPECT_TRUE(o.help);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(printLaunchInfo(o, out), 0);
+  o.help = false;
+  o.version = true;
+  EXPECT_EQ(printLaunchInfo(o, out), 0);
+  std::rewind(out);
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+  std::fclose(out);
+  EXPECT_EQ(text, std::string(kLaunchUsage) + "cinegard " + CINEGARD_VERSION + "\n");
+}

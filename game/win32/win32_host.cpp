@@ -98,6 +98,7 @@ bool Win32Host::open() {
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = &Win32Host::windowProc;
   wc.hInstance = instance_;
+  wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(IDI_CINEGARD));
   wc.hbrBackground = nullptr;  // the whole client area is painted from the back buffer
   wc.lpszClassName = kWindowClass;
   if (!RegisterClassExW(&wc)) {

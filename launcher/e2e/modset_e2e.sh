@@ -149,30 +149,30 @@ case "$case_name" in
     ! xdotool search --name '^Modset$' >/dev/null 2>&1 || fail "Enter did not close the box"
     ;;
   help_installed_layout)
-    # <prefix>/bin/Modset finds its help text in <prefix>/share/cinegard/.
+    # <prefix>/bin/Modset finds its help text in <prefix>/share/modset/.
     opener="$E2E_TMP/opener"
     printf '#!/bin/sh\nprintf "<%%s>\\n" "$1" >> "%s"\n' "$E2E_TMP/opened" > "$opener"
     chmod +x "$opener"
     mkdir -p "$E2E_TMP/config" "$E2E_TMP/data/applications" "$E2E_TMP/prefix/bin" \
-      "$E2E_TMP/prefix/share/cinegard"
+      "$E2E_TMP/prefix/share/modset"
     printf '[Default Applications]\ntext/plain=modset-test-viewer.desktop\n' > "$E2E_TMP/config/mimeapps.list"
     printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' \
       "$opener" > "$E2E_TMP/data/applications/modset-test-viewer.desktop"
     export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_DATA_HOME="$E2E_TMP/data"
     cp "$MODSET_BIN" "$E2E_TMP/prefix/bin/Modset"
-    cp "$(dirname "$MODSET_BIN")/Modset.txt" "$E2E_TMP/prefix/share/cinegard/"
+    cp "$(dirname "$MODSET_BIN")/Modset.txt" "$E2E_TMP/prefix/share/modset/"
     "$E2E_TMP/prefix/bin/Modset" & MODSET_PID=$!
     wait_window "Modset - Set Resolution" >/dev/null
     sleep 0.3
     click_at $((DX + 212 + 42)) $((DY + 44 + 10))
     n=0; until [ -s "$E2E_TMP/opened" ]; do sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || fail "help not opened"; done
-    expect_eq opened "$(cat "$E2E_TMP/opened")" "<$E2E_TMP/prefix/share/cinegard/Modset.txt>"
+    expect_eq opened "$(cat "$E2E_TMP/opened")" "<$E2E_TMP/prefix/share/modset/Modset.txt>"
     ;;
   help_version_no_display)
     out=$("$MODSET_BIN" --help) || fail "--help status"
     [[ $out == "Usage: Modset [MODSET=<size>|MODSET=<line>] [program [arguments...]]"* ]] || fail "usage: $out"
     [[ $out == *"Modset MODSET=800x600 cinegard"* ]] || fail "no example: $out"
-    expect_eq version "$("$MODSET_BIN" --version)" "Modset 1.0.0.0"
+    expect_eq version "$("$MODSET_BIN" --version)" "Modset 1.0.0"
     # Without a display, starting a program works; a size asks for X and ends with status 1.
     status=0; env -u DISPLAY -u WAYLAND_DISPLAY "$MODSET_BIN" "$PROBE_BIN" x >"$E2E_TMP/modset.log" 2>&1 || status=$?
     expect_eq "status without display" "$status" 0

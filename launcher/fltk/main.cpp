@@ -4,6 +4,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,7 +104,12 @@ int main(int argc, char** argv) {
     const ModeSize root = randr.rootSize();
     return ScreenArea{0, 0, root.width, root.height};
   });
-  GuardianProcess guardian(ownFolder + kGuardianProgramName,
+  // The guardian beside Modset (the build tree), else where the installed tree keeps helpers.
+  std::string guardianPath = ownFolder + kGuardianProgramName;
+  if (access(guardianPath.c_str(), X_OK) != 0) {
+    guardianPath = ownFolder + "../lib/modset/" + kGuardianProgramName;
+  }
+  GuardianProcess guardian(guardianPath,
                            mutterDisplay ? std::vector<std::string>{"mutter"}
                                          : std::vector<std::string>{"x11", DisplayString(display)});
   processes.onStarted([&guardian](pid_t pid) { guardian.programStarted(pid); });

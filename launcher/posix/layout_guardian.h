@@ -1,4 +1,4 @@
-// The guardian: a small program of its own (modset-guardian, installed beside Modset), started
+// The guardian: a small program of its own (modset-guardian, beside Modset or in ../lib/modset), started
 // before a size switch, that keeps its own connection to the display and the layout as it was.
 // When the launcher ends after its switch back it dismisses the guardian; when the launcher dies
 // before that (SIGKILL, killall Modset, the out-of-memory killer), the guardian waits for the

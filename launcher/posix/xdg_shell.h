@@ -16,12 +16,14 @@ class XdgShell : public DesktopShell {
   XdgShell(ProcessStarter& processes, FdWatch watchFd)
       : processes_(processes), watchFd_(std::move(watchFd)) {}
   bool fileExists(const std::string& path) override;
-  void openTextFile(const std::string& path) override;
-  // xdg-open ends non-zero when nothing can open the address, but may also stay until the
-  // browser it started ends: its end is watched from the event loop through a pidfd.
+  // Both go to xdg-open, which ends non-zero when nothing can open the file or address, but may
+  // also stay until the viewer or browser it started ends: its end is watched from the event
+  // loop through a pidfd. A failure is one line on standard error, then failed().
+  void openTextFile(const std::string& path, std::function<void()> failed) override;
   void openWebAddress(const std::string& url, std::function<void()> failed) override;
 
  private:
+  void openWith(const std::string& target, std::function<void()> failed);
   ProcessStarter& processes_;
   FdWatch watchFd_;
 };

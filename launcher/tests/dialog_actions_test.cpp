@@ -22,6 +22,12 @@ TEST(CmdHelpClick, OpensTheHelpFileBesideTheProgramOrSaysWhereItIsMissing) {
   form.cmdHelpClick();
   EXPECT_EQ(rig.shell.opened, (V{"text /opt/my tools/Modset.txt"}));
   EXPECT_EQ(rig.messages.messages.size(), 1u);
+
+  // The viewer cannot be started or fails (xdg-open missing): a message box says so.
+  rig.shell.textWorks = false;
+  form.cmdHelpClick();
+  EXPECT_EQ(rig.messages.messages.back(),
+            "message: Could not open the text file /opt/my tools/Modset.txt");
 }
 
 TEST(CmdHelpClick, LooksInTheInstalledLayoutSecond) {
@@ -33,16 +39,16 @@ TEST(CmdHelpClick, LooksInTheInstalledLayoutSecond) {
   };
   const Case cases[] = {
       {"/usr/local/bin/Modset",
-       {"/usr/local/share/cinegard/Modset.txt"},
-       {"text /usr/local/share/cinegard/Modset.txt"},
+       {"/usr/local/share/modset/Modset.txt"},
+       {"text /usr/local/share/modset/Modset.txt"},
        {}},
       {"/usr/local/bin/Modset",
-       {"/usr/local/bin/Modset.txt", "/usr/local/share/cinegard/Modset.txt"},
+       {"/usr/local/bin/Modset.txt", "/usr/local/share/modset/Modset.txt"},
        {"text /usr/local/bin/Modset.txt"},
        {}},
-      {"/Modset", {"/share/cinegard/Modset.txt"}, {"text /share/cinegard/Modset.txt"}, {}},
+      {"/Modset", {"/share/modset/Modset.txt"}, {"text /share/modset/Modset.txt"}, {}},
       {"/usr/local/bin/Modset",
-       {"/usr/local/bin/share/cinegard/Modset.txt"},
+       {"/usr/local/bin/share/modset/Modset.txt"},
        {},
        {"message: The text file Modset.txt is not in /usr/local/bin/"}},
   };

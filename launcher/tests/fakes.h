@@ -133,7 +133,11 @@ class FakeShell : public DesktopShell {
     }
     return false;
   }
-  void openTextFile(const std::string& path) override { opened.push_back("text " + path); }
+  bool textWorks = true;
+  void openTextFile(const std::string& path, std::function<void()> failed) override {
+    opened.push_back("text " + path);
+    if (!textWorks) failed();
+  }
   void openWebAddress(const std::string& url, std::function<void()> failed) override {
     opened.push_back("web " + url);
     if (!webWorks) failed();

@@ -2,54 +2,23 @@
 
 #include <string>
 
+#include "program_icon.h"
+
 namespace modset {
 
 namespace {
 
-// A monitor on its stand showing a double arrow: one character per pixel, '.' transparent.
-const char* const kPicture[32] = {
-    "................................", "................................",
-    "..kkkkkkkkkkkkkkkkkkkkkkkkkkkk..", "..kwwwwwwwwwwwwwwwwwwwwwwwwwwk..",
-    "..kwssssssssssssssssssssssssgk..", "..kwsnnnnnnnnnnnnnnnnnnnnnnwgk..",
-    "..kwsnbbbbbbbbbbbbbbbbbbbbnwgk..", "..kwsnbbbbbbbbbbbbbbbbbbbbnwgk..",
-    "..kwsnbbbwbbbbbbbbbbbbwbbbnwgk..", "..kwsnbbwwbbbbbbbbbbbbwwbbnwgk..",
-    "..kwsnbwwwwwwwwwwwwwwwwwwbnwgk..", "..kwsnwwwwwwwwwwwwwwwwwwwwnwgk..",
-    "..kwsnbwwwwwwwwwwwwwwwwwwbnwgk..", "..kwsnbbwwbbbbbbbbbbbbwwbbnwgk..",
-    "..kwsnbbbwbbbbbbbbbbbbwbbbnwgk..", "..kwsnbbbbbbbbbbbbbbbbbbbbnwgk..",
-    "..kwsnbbbbbbbbbbbbbbbbbbbbnwgk..", "..kwsnbbbbbbbbbbbbbbbbbbbbnwgk..",
-    "..kwsnbbbbbbbbbbbbbbbbbbbbnwgk..", "..kwsnnnnnnnnnnnnnnnnnnnnnnwgk..",
-    "..kwswwwwwwwwwwwwwwwwwwwwwwwgk..", "..kwsssssssssssssssssssssslsgk..",
-    "..kwgggggggggggggggggggggggggk..", "..kkkkkkkkkkkkkkkkkkkkkkkkkkkk..",
-    "............kwsssgk.............", "............kwsssgk.............",
-    "..........kkkwsssgkkk...........", ".......kkkwwwwwwwwwwgkkk........",
-    ".......kwsssssssssssssgk........", ".......kgggggggggggggggk........",
-    ".......kkkkkkkkkkkkkkkkk........", "................................",
-};
-
-// The 16 standard colours as R, G, B.
+// The 16 standard colours as R, G, B, in palette order.
 const std::uint8_t kPalette[16][3] = {
     {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
     {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
     {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 
+// Black under transparent pixels.
 int paletteIndex(char c) {
-  switch (c) {
-    case 'w':
-      return 15;
-    case 's':
-      return 7;
-    case 'g':
-      return 8;
-    case 'n':
-      return 4;
-    case 'b':
-      return 12;
-    case 'l':
-      return 10;
-    default:
-      return 0;  // black, and the colour under transparent pixels
-  }
+  const IconColour* colour = programIconColour(c);
+  return colour ? colour->paletteIndex : 0;
 }
 
 void put16(std::vector<std::uint8_t>& out, unsigned v) {
@@ -100,15 +69,16 @@ std::vector<std::uint8_t> programIconFile() {
   }
   for (int y = kSize - 1; y >= 0; --y) {
     for (int x = 0; x < kSize; x += 2) {
-      out.push_back(static_cast<std::uint8_t>((paletteIndex(kPicture[y][x]) << 4) |
-                                              paletteIndex(kPicture[y][x + 1])));
+      out.push_back(static_cast<std::uint8_t>((paletteIndex(kProgramIconPicture[y][x]) << 4) |
+                                              paletteIndex(kProgramIconPicture[y][x + 1])));
     }
   }
   for (int y = kSize - 1; y >= 0; --y) {
     for (int byte = 0; byte < 4; ++byte) {
       std::uint8_t bits = 0;
       for (int bit = 0; bit < 8; ++bit) {
-        if (kPicture[y][byte * 8 + bit] == '.') bits |= static_cast<std::uint8_t>(0x80 >> bit);
+        if (kProgramIconPicture[y][byte * 8 + bit] == '.')
+          bits |= static_cast<std::uint8_t>(0x80 >> bit);
       }
       out.push_back(bits);
     }

@@ -2,7 +2,8 @@
 
 # Build step: the program icon for the resources, written by a program of ours (run through the
 # cross-compiling emulator).
-add_executable(write_modset_icon win32/write_icon.cpp win32/icon_file.cpp)
+add_executable(write_modset_icon win32/write_icon.cpp win32/icon_file.cpp program_icon.cpp)
+target_include_directories(write_modset_icon PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 set_target_properties(write_modset_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set(modset_ico ${CMAKE_CURRENT_BINARY_DIR}/resources/modset.ico)
 add_custom_command(
@@ -27,7 +28,7 @@ target_link_libraries(modset_win32 PUBLIC modset_core modset_command_line user32
 add_executable(Modset WIN32 win32/main.cpp win32/resources/modset.rc)
 target_include_directories(Modset PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/resources
                                           ${CMAKE_CURRENT_SOURCE_DIR}/win32/resources)
-target_link_libraries(Modset PRIVATE modset_win32)
+target_link_libraries(Modset PRIVATE modset_win32 cinegard_version)
 set_target_properties(Modset PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINEGARD_BIN_DIR})
 add_custom_command(TARGET Modset POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/Modset.txt

@@ -49,8 +49,8 @@ bool Win32Shell::fileExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-void Win32Shell::openTextFile(const std::string& path) {
-  // The path goes as one parameter string, without quotes.
+void Win32Shell::openTextFile(const std::string& path, std::function<void()>) {
+  // The path goes as one parameter string, without quotes; the result is not examined.
   ShellExecuteW(owner, nullptr, L"notepad.exe", win::widen(path).c_str(), nullptr, SW_SHOW);
 }
 

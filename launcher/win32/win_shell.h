@@ -27,7 +27,7 @@ class Win32MessageBoxes : public MessageBoxes {
 class Win32Shell : public DesktopShell {
  public:
   bool fileExists(const std::string& path) override;
-  void openTextFile(const std::string& path) override;
+  void openTextFile(const std::string& path, std::function<void()> failed) override;
   void openWebAddress(const std::string& url, std::function<void()> failed) override;
 
   HWND owner = nullptr;

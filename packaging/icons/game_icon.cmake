@@ -9,6 +9,8 @@ foreach(var SOLDIER OUT)
 endforeach()
 
 file(READ "${SOLDIER}" svg)
+# Named without its folder: no build path in an installed file.
+get_filename_component(soldier_name "${SOLDIER}" NAME)
 # The drawing is everything inside the outer <svg ...> element; its viewBox gives its size.
 string(FIND "${svg}" "<svg" open)
 string(FIND "${svg}" "</svg>" close REVERSE)
@@ -27,7 +29,7 @@ math(EXPR body_length "${close} - ${body_start}")
 string(SUBSTRING "${svg}" ${body_start} ${body_length} body)
 
 file(WRITE "${OUT}" "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
-<!-- cinegard's icon, generated from ${SOLDIER}. -->
+<!-- cinegard's icon, generated from assets/sprites/${soldier_name}. SPDX-License-Identifier: CC-BY-4.0 -->
 <svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">
   <defs>
     <linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">

@@ -1,7 +1,9 @@
-# Writes Modset's scalable icon from the 32 x 32 picture the program shows as its window icon
-# (launcher/fltk/icon.cpp), one square per pixel, so the menu and the window show the same
-# picture. Run with cmake -P:
-#   PICTURE   the C++ file holding the picture (32 strings of 32 colour letters)
+# SPDX-License-Identifier: MIT
+# Writes Modset's small icon (16 to 32 px) from the 32 x 32 picture the program shows as its
+# window icon (launcher/program_icon.cpp, the one drawing of it), one square per pixel, so the
+# menu and the window show the same picture. The large sizes are drawn in modset-large.svg.
+# Run with cmake -P:
+#   PICTURE   the C++ file holding the picture (32 strings of 32 colour letters) and its colours
 #   OUT       the icon SVG to write
 foreach(var PICTURE OUT)
   if(NOT DEFINED ${var})
@@ -9,18 +11,24 @@ foreach(var PICTURE OUT)
   endif()
 endforeach()
 
-# The letters the picture uses and their colours; "." is transparent.
-set(colour_k "#000000")
-set(colour_w "#ffffff")
-set(colour_s "#c0c0c0")
-set(colour_g "#808080")
-set(colour_n "#000080")
-set(colour_b "#0000ff")
-set(colour_l "#00ff00")
-
 file(READ "${PICTURE}" source)
-if(NOT source MATCHES "kPicture\\[32\\] = {([^}]*)}")
-  message(FATAL_ERROR "${PICTURE}: no 'kPicture[32] = { ... }' found")
+# The colours: lines {'k', 0, 0, 0, 0}, (letter, red, green, blue, palette index).
+string(REGEX MATCHALL "{'.', [0-9]+, [0-9]+, [0-9]+, [0-9]+}" colours "${source}")
+foreach(colour IN LISTS colours)
+  string(REGEX MATCH "{'(.)', ([0-9]+), ([0-9]+), ([0-9]+)," _ "${colour}")
+  set(letter "${CMAKE_MATCH_1}")
+  math(EXPR rgb "(${CMAKE_MATCH_2} << 16) | (${CMAKE_MATCH_3} << 8) | ${CMAKE_MATCH_4}"
+       OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${rgb}" 2 -1 hex)
+  string(LENGTH "${hex}" digits)
+  while(digits LESS 6)
+    string(PREPEND hex "0")
+    math(EXPR digits "${digits} + 1")
+  endwhile()
+  string(TOLOWER "#${hex}" colour_${letter})
+endforeach()
+if(NOT source MATCHES "kProgramIconPicture\\[32\\] = {([^}]*)}")
+  message(FATAL_ERROR "${PICTURE}: no 'kProgramIconPicture[32] = { ... }' found")
 endif()
 string(REGEX MATCHALL "\"[^\"]*\"" rows "${CMAKE_MATCH_1}")
 list(LENGTH rows count)
@@ -61,7 +69,7 @@ foreach(row IN LISTS rows)
 endforeach()
 
 file(WRITE "${OUT}" "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
-<!-- Modset's icon, generated from ${PICTURE}. -->
+<!-- Modset's icon. SPDX-License-Identifier: MIT -->
 <svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\" shape-rendering=\"crispEdges\">
 ${rects}</svg>
 ")

@@ -61,5 +61,12 @@ err=$("$tool" extract evil.dxg out 2>&1 >/dev/null); rc=$?
 check "name escaping the folder" "1 evil.dxg: picture name '../evil' is not a usable file name" "$rc $err"
 check "nothing written outside" "no" "$([ -e evil.png ] && echo yes || echo no)"
 
+# --help and --version: standard output, status 0, nothing on standard error.
+out=$("$tool" --help 2>err.txt); rc=$?
+check "--help" "0 usage: dxgtool list FILE.dxg" "$rc $(head -n1 <<<"$out")"
+check "--help stderr" "" "$(cat err.txt)"
+out=$("$tool" --version 2>err.txt); rc=$?
+check "--version" "0 1" "$rc $(grep -c '^dxgtool [0-9][0-9.]*$' <<<"$out")"
+
 [ $failures -eq 0 ] && echo "all dxgtool checks passed"
 exit $((failures > 0))

@@ -11,6 +11,7 @@ add_library(modset_core_fuzz STATIC
 target_include_directories(modset_core_fuzz PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
                                                    ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 target_compile_options(modset_core_fuzz PUBLIC ${MODSET_FUZZ_FLAGS})
+target_link_libraries(modset_core_fuzz PUBLIC cinegard_version)
 
 foreach(target fuzz_strtoint fuzz_setmode fuzz_formcreate)
   add_executable(modset_${target} fuzz/${target}.cpp)

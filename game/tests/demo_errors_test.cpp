@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "headless/fixtures.h"
 #include "jpeg/jpeg_writer.h"
 #include "session/launch_options.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "headless/fixtures.h"
-#include "headless/headless_game.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/headless_game.h"
 
 class GameTest : public ::testing::Test {
  protected:

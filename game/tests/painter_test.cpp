@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "headless/fixtures.h"
-#include "headless/headless_game.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "headless/fixtures.h"
 #include "jpeg/jpeg_reader.h"
 #include "jpeg/jpeg_writer.h"
 #include "session/game_driver.h"
 #include "session/recorder.h"
 #include "session/recording_host.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

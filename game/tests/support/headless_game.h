@@ -3,9 +3,9 @@
 // real program, driven by a fake clock and scripted input.
 #include <cstdint>
 
-#include "../Unit1.h"
-#include "../session/game_session.h"
-#include "null_host.h"
+#include "Unit1.h"
+#include "headless/null_host.h"
+#include "session/game_session.h"
 
 class HeadlessGame {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../dx/dxg_file.h"
+#include "dx/dxg_file.h"
 
 const std::vector<std::string>& fixtureFigureNames() {
   static const std::vector<std::string> names = {"nic",     "vojak", "arab",  "arabka", "arabka1",

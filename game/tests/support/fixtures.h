@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../dx/testing/make_picture.h"
-#include "null_host.h"
+#include "dx/testing/make_picture.h"
+#include "headless/null_host.h"
 
 // Every picture name the game looks up in images/postavy.dxg.
 const std::vector<std::string>& fixtureFigureNames();

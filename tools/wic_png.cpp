@@ -3,8 +3,8 @@
 
 #include "dx/errors.h"
 #include "dx/file_bytes.h"
+#include "jpeg/wic/wic_codec.h"
 #include "png_io.h"
-#include "wic_codec.h"
 
 namespace tools {
 

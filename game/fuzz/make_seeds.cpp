@@ -9,9 +9,9 @@
 #include "dx/dxg_file.h"
 #include "dx/file_bytes.h"
 #include "dx/testing/make_picture.h"
-#include "headless/fixtures.h"
 #include "jpeg/jpeg_writer.h"
 #include "session/recorder.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "dx/errors.h"
-#include "headless/fixtures.h"
 #include "session/replay.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

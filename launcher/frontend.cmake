@@ -47,8 +47,8 @@ add_custom_command(TARGET Modset POST_BUILD
 include(${CMAKE_CURRENT_SOURCE_DIR}/e2e/e2e.cmake OPTIONAL)
 
 # Installed as <prefix>/bin/Modset; Help finds the text in <prefix>/share/modset. The guardian
-# is a helper, not a command: <prefix>/lib/modset/modset-guardian (Modset looks beside itself
+# is a helper, not a command: <prefix>/libexec/modset/modset-guardian (Modset looks beside itself
 # first, as in the build tree, then there).
 install(TARGETS Modset RUNTIME DESTINATION bin COMPONENT modset)
-install(TARGETS modset-guardian RUNTIME DESTINATION lib/modset COMPONENT modset)
+install(TARGETS modset-guardian RUNTIME DESTINATION libexec/modset COMPONENT modset)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/Modset.txt DESTINATION share/modset COMPONENT modset)

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   // The guardian beside Modset (the build tree), else where the installed tree keeps helpers.
   std::string guardianPath = ownFolder + kGuardianProgramName;
   if (access(guardianPath.c_str(), X_OK) != 0) {
-    guardianPath = ownFolder + "../lib/modset/" + kGuardianProgramName;
+    guardianPath = ownFolder + "../libexec/modset/" + kGuardianProgramName;
   }
   GuardianProcess guardian(guardianPath,
                            mutterDisplay ? std::vector<std::string>{"mutter"}

@@ -1,9 +1,9 @@
-// The guardian: a small program of its own (modset-guardian, beside Modset or in ../lib/modset),
-// started before a size switch, that keeps its own connection to the display and the layout as it
-// was. When the launcher ends after its switch back it dismisses the guardian; when the launcher
-// dies before that (SIGKILL, killall Modset, the out-of-memory killer), the guardian waits for the
-// launched program to end and then puts the layout back itself. Its own name keeps it out of
-// reach of a killall or pkill aimed at Modset.
+// The guardian: a small program of its own (modset-guardian, beside Modset or in
+// ../libexec/modset), started before a size switch, that keeps its own connection to the display
+// and the layout as it was. When the launcher ends after its switch back it dismisses the guardian;
+// when the launcher dies before that (SIGKILL, killall Modset, the out-of-memory killer), the
+// guardian waits for the launched program to end and then puts the layout back itself. Its own name
+// keeps it out of reach of a killall or pkill aimed at Modset.
 #pragma once
 
 #include <sys/types.h>

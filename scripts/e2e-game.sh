@@ -34,6 +34,18 @@ expect_campaign() {
   expect_trace "exit 0" 1
 }
 
+# tick_figures FRAMELOG FIRST_LINE: the frame ticks logged from that line on, as
+# "<ticks a second> <median interval in ms>".
+tick_figures() {
+  tail -n +"$2" "$1" | awk '$1 == "t" { print $2 }' >"$WORK/ticks"
+  local rate median
+  rate=$(awk 'NR == 1 { a = $1 } { b = $1; n = NR } END { printf "%.1f", (n - 1) * 1e6 / (b - a) }' \
+    "$WORK/ticks")
+  median=$(awk 'NR > 1 { print $1 - p } { p = $1 }' "$WORK/ticks" | sort -n |
+    awk '{ d[NR] = $1 } END { printf "%.3f", d[int((NR + 1) / 2)] / 1000 }')
+  echo "$rate $median"
+}
+
 case $case_name in
   splash)
     start_xvfb
@@ -390,6 +402,41 @@ case $case_name in
     done
     expect_exit 0
     expect_campaign
+    ;;
+
+  tick-rate)
+    # On a 144 Hz display level 1 ticks once per displayed frame; with --tick-rate 60, sixty
+    # times a second. Figures over 4 s of play, printed for the record.
+    start_xvfb
+    xrandr --newmode m144 $(cvt 800 600 144 | sed -n 's/Modeline "[^"]*"//p')
+    xrandr --addmode screen m144
+    xrandr --output screen --mode m144
+    for rate in none 60; do
+      args=()
+      [[ $rate == none ]] || args=(--tick-rate "$rate")
+      : >"$TRACE"
+      CINEGARD_FRAMELOG=$WORK/frames-$rate start_game "${args[@]}"
+      to_menu
+      xdotool mousemove 140 534 click 1
+      expect_state prelevel1
+      xdotool key Return
+      expect_state level1
+      sleep 0.5
+      from=$(($(wc -l <"$WORK/frames-$rate") + 1))
+      sleep 4
+      read -r per_second median < <(tick_figures "$WORK/frames-$rate" "$from")
+      echo "tick rate $rate: $per_second ticks a second, median interval $median ms"
+      if [[ $rate == none ]]; then
+        awk -v r="$per_second" 'BEGIN { exit !(r > 100) }' ||
+          fail "one tick per 144 Hz frame: got $per_second ticks a second"
+      else
+        awk -v m="$median" 'BEGIN { exit !(m >= 16.333 && m <= 17.0) }' ||
+          fail "--tick-rate 60: median interval $median ms, expected 16.67 ms within 2%"
+      fi
+      kill "$GAME_PID"
+      wait "$GAME_PID" 2>/dev/null || true
+      GAME_PID=
+    done
     ;;
 
   *)

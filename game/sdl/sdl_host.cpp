@@ -70,7 +70,10 @@ bool SdlHost::open() {
   }
   SDL_DisplayMode current{};
   int hz = SDL_GetCurrentDisplayMode(0, &current) == 0 ? current.refresh_rate : 0;
-  pacer_ = FramePacer(hz);
+  pacer_ = FramePacer(hz, options_.tickRate);
+  // Ticks faster than the display refreshes: a present that waits for the refresh would hold
+  // them back, so the pacer keeps the rate instead.
+  if (!pacer_.presentsMayWaitForRefresh()) SDL_RenderSetVSync(renderer_, 0);
   return true;
 }
 

@@ -69,7 +69,7 @@ class SdlHost : public Host, public SessionWindow {
   void trace(const std::string& line) override;
 
  private:
-  std::int64_t nowUs() const { return options_.sinceStartUs(); }
+  std::int64_t nowUs() const override { return options_.sinceStartUs(); }
   void dispatch(const SDL_Event& e);
   TForm1* form() { return session_ ? &session_->form() : nullptr; }
   void paint();

@@ -30,6 +30,7 @@ SdlHost::SdlHost(const SdlOptions& options) : options_(options) {
 SdlHost::~SdlHost() {
   painter_.reset();
   fonts_.clearTexts();
+  if (layout_) SDL_DestroyTexture(layout_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (traceFile_) std::fclose(traceFile_);
@@ -68,6 +69,7 @@ bool SdlHost::open() {
     std::fprintf(stderr, "cinegard: cannot create the playfield: %s\n", SDL_GetError());
     return false;
   }
+  buildView();
   SDL_DisplayMode current{};
   int hz = SDL_GetCurrentDisplayMode(0, &current) == 0 ? current.refresh_rate : 0;
   pacer_ = FramePacer(hz, options_.tickRate);
@@ -75,6 +77,33 @@ bool SdlHost::open() {
   // them back, so the pacer keeps the rate instead.
   if (!pacer_.presentsMayWaitForRefresh()) SDL_RenderSetVSync(renderer_, 0);
   return true;
+}
+
+void SdlHost::buildView() {
+  if (layout_) SDL_DestroyTexture(layout_);
+  layout_ = nullptr;
+  view_ = view::ViewScale();
+  if (options_.scale != view::ScaleMode::none) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    view_ = view::ViewScale(options_.scale, w, h);
+  }
+  if (!view_.identity()) {
+    layout_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight);
+    if (!layout_) {
+      std::fprintf(stderr, "cinegard: cannot scale the picture: %s\n", SDL_GetError());
+      view_ = view::ViewScale();
+    } else {
+      // A linear filter keeps the letters readable at any factor; integer factors stay sharp.
+      SDL_SetTextureScaleMode(layout_, options_.scale == view::ScaleMode::integer
+                                           ? SDL_ScaleModeNearest
+                                           : SDL_ScaleModeLinear);
+    }
+  }
+  cursors_.setScale(view_);
+  dirty_ = true;
 }
 
 std::int64_t SdlHost::nowMs() {
@@ -146,21 +175,27 @@ void SdlHost::dispatch(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_->activate();
       dirty_ = true;
       return;
-    case SDL_MOUSEMOTION:
-      session_->mouseMove(e.motion.x, e.motion.y);
+    case SDL_MOUSEMOTION: {
+      const ui::TPoint p = toGame(e.motion.x, e.motion.y);
+      session_->mouseMove(p.X, p.Y);
       updateCursor();
       dirty_ = true;
       return;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const ui::TMouseButton button = gameButton(e.button.button);
+      const ui::TPoint p = toGame(e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONUP) {
-        session_->mouseUp(e.button.x, e.button.y, button);
+        session_->mouseUp(p.X, p.Y, button);
       } else {
-        session_->mouseDown(e.button.x, e.button.y, button);
+        session_->mouseDown(p.X, p.Y, button);
       }
       if (box_) {
-        dispatchToBox(e);
+        SDL_Event inGame = e;
+        inGame.button.x = p.X;
+        inGame.button.y = p.Y;
+        dispatchToBox(inGame);
         return;
       }
       updateCursor();
@@ -199,9 +234,11 @@ void SdlHost::dispatch(const SDL_Event& e) {
 
 void SdlHost::deliver(const DemoInput& input) {
   SDL_Event e{};
+  // The first window pixel that shows the game pixel.
+  const view::Rect at = view_.toWindow(view::Rect{input.x, input.y, 1, 1});
   switch (input.kind) {
     case DemoInput::Move:
-      SDL_WarpMouseInWindow(window_, input.x, input.y);
+      SDL_WarpMouseInWindow(window_, at.x, at.y);
       return;
     case DemoInput::Press:
     case DemoInput::Release:
@@ -211,8 +248,8 @@ void SdlHost::deliver(const DemoInput& input) {
           input.button == ui::TMouseButton::mbLeft ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
       e.button.state = input.kind == DemoInput::Press ? SDL_PRESSED : SDL_RELEASED;
       e.button.clicks = 1;
-      e.button.x = input.x;
-      e.button.y = input.y;
+      e.button.x = at.x;
+      e.button.y = at.y;
       break;
     case DemoInput::Key:
       e.type = SDL_KEYDOWN;
@@ -301,11 +338,23 @@ void SdlHost::paint() {
   // Every repaint follows a change of the screen (a key, a timer, a frame tick), so the cursor
   // becomes the one of whatever control is now under the pointer without waiting for a move.
   updateCursor();
-  MessageBoxView view;
+  MessageBoxView shown;
   if (box_)
-    view = MessageBoxView{box_->caption, box_->text,         box_->input,
-                          box_->prompt,  box_->entry.text(), box_->entry.caret()};
-  painter_->paint(form(), box_ ? &view : nullptr);
+    shown = MessageBoxView{box_->caption, box_->text,         box_->input,
+                           box_->prompt,  box_->entry.text(), box_->entry.caret()};
+  if (!layout_) {
+    painter_->paint(form(), box_ ? &shown : nullptr);
+    return;
+  }
+  // The layout at 800 x 600, then scaled once into its place with black bars around it.
+  SDL_SetRenderTarget(renderer_, layout_);
+  painter_->paint(form(), box_ ? &shown : nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const view::Rect r = view_.picture();
+  const SDL_Rect dst{r.x, r.y, r.w, r.h};
+  SDL_RenderCopy(renderer_, layout_, nullptr, &dst);
 }
 
 void SdlHost::showWindow() {
@@ -379,7 +428,7 @@ ui::TPoint SdlHost::cursorPos() {
   int x = 0;
   int y = 0;
   SDL_GetMouseState(&x, &y);
-  return ui::TPoint{x, y};
+  return toGame(x, y);
 }
 
 std::uint32_t SdlHost::randomSeed() {

@@ -439,6 +439,40 @@ case $case_name in
     done
     ;;
 
+  scale-fit)
+    # --scale fit on a 1920 x 1080 screen: the layout 1440 x 1080 at (240, 0), black bars beside
+    # it; a game pixel (x, y) shows at (240 + 1.8 x, 1.8 y), and the labels and the password box
+    # answer there.
+    start_xvfb 1920x1080
+    start_game --scale fit
+    to_menu
+    xdotool mousemove 942 963  # over "Heslo", (390, 535) in the game
+    shot_until "$WORK/scaled-menu.png" 879 932 142 58 FFFF00 150
+    for p in "0 540" "239 540" "1680 540" "1919 1079"; do
+      expect_eq "$(pixel "$WORK/scaled-menu.png" $p)" 000000 "black bar at $p"
+    done
+    for p in "240 540" "960 100" "1679 540"; do
+      [[ $(pixel "$WORK/scaled-menu.png" $p) != 000000 ]] || fail "scaled menu picture missing at $p"
+    done
+    expect_gt "$(count_colour "$WORK/scaled-menu.png" 879 932 142 58 FFFF00)" 150 "yellow Heslo"
+    expect_eq "$(count_colour "$WORK/scaled-menu.png" 384 932 225 58 FFFF00)" 0 \
+      "Nová hra not yellow"
+    # The password box at its scaled place, typed into.
+    xdotool mousemove 949 961 click 1
+    expect_state heslo
+    sleep 0.5
+    xdotool type --delay 80 Krab
+    shot "$WORK/scaled-box.png"
+    expect_gt "$(count_colour "$WORK/scaled-box.png" 654 414 612 54 0a246a)" 3000 \
+      "the box's title bar"
+    xdotool key Escape
+    sleep 0.5
+    # "Koniec" at (640, 535) ends the game.
+    xdotool mousemove 1392 963 click 1
+    expect_trace "exit 0"
+    expect_exit 0
+    ;;
+
   *)
     fail "unknown case $case_name"
     ;;

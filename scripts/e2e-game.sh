@@ -473,6 +473,45 @@ case $case_name in
     expect_exit 0
     ;;
 
+  alt-enter)
+    # Alt+Enter during level 1 with --scale fit on a 1920 x 1080 screen: a normal 800 x 600
+    # window, the picture following its size when resized, and back over the whole screen; the
+    # level goes on throughout.
+    start_xvfb 1920x1080
+    start_game --scale fit
+    to_menu
+    xdotool mousemove 492 962 click 1  # "Nová hra", (140, 534) in the game
+    expect_state prelevel1
+    xdotool key Return
+    expect_state level1
+    # The crosshair scaled with the picture (1.8 times), its hot spot still its top-left pixel.
+    xdotool mousemove 960 500
+    sleep 0.3
+    expect_eq "$("$CURSOR_PROBE" | cut -d' ' -f1-4)" "58 58 0 0" "the scaled crosshair"
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
+    geometry() { xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+    xdotool key alt+Return
+    sleep 0.5
+    expect_eq "$(geometry)" 800x600 "the window after Alt+Enter"
+    xdotool windowsize "$wid" 1000 600
+    sleep 0.5
+    expect_eq "$(geometry)" 1000x600 "the resized window"
+    # At (560, 240) on the screen: bars 100 px wide, the picture between them.
+    shot "$WORK/resized.png"
+    expect_eq "$(pixel "$WORK/resized.png" 565 540)" 000000 "the left bar"
+    expect_eq "$(pixel "$WORK/resized.png" 1555 540)" 000000 "the right bar"
+    [[ $(pixel "$WORK/resized.png" 1060 400) != 000000 ]] || fail "the picture in the window"
+    xdotool key alt+Return
+    sleep 0.5
+    expect_eq "$(geometry)" 1920x1080 "the window after Alt+Enter again"
+    expect_eq "$(last_state)" level1 "the level after Alt+Enter twice"
+    expect_eq "$(grep -c '^state ' "$TRACE")" 4 "no state change"
+    xdotool key Escape
+    expect_state menu
+    xdotool mousemove 1392 963 click 1  # "Koniec"
+    expect_exit 0
+    ;;
+
   *)
     fail "unknown case $case_name"
     ;;

@@ -45,13 +45,15 @@ bool SdlHost::open() {
     mode.refresh_rate = 0;
   }
   if (options_.windowed) {
-    window_ = SDL_CreateWindow("cinegard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kLayoutWidth, kLayoutHeight, SDL_WINDOW_HIDDEN);
+    window_ =
+        SDL_CreateWindow("cinegard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLayoutWidth,
+                         kLayoutHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   } else {
     // Borderless and covering the screen from its top-left corner, so window and screen
     // coordinates agree.
     window_ = SDL_CreateWindow("cinegard", 0, 0, mode.w, mode.h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    fullScreen_ = true;
   }
   if (!window_) {
     std::fprintf(stderr, "cinegard: cannot open a window: %s\n", SDL_GetError());
@@ -104,6 +106,28 @@ void SdlHost::buildView() {
   }
   cursors_.setScale(view_);
   dirty_ = true;
+}
+
+void SdlHost::toggleFullScreen() {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) != 0) {
+    mode.w = kLayoutWidth;
+    mode.h = kLayoutHeight;
+  }
+  fullScreen_ = !fullScreen_;
+  if (fullScreen_) {
+    SDL_SetWindowResizable(window_, SDL_FALSE);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, 0, 0);
+    SDL_SetWindowSize(window_, mode.w, mode.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, kLayoutWidth, kLayoutHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_RaiseWindow(window_);
+  buildView();
 }
 
 std::int64_t SdlHost::nowMs() {
@@ -173,6 +197,8 @@ void SdlHost::dispatch(const SDL_Event& e) {
       }
       // The program becomes active again also while a message box is open.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_->activate();
+      // The picture follows the window's size.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) buildView();
       dirty_ = true;
       return;
     case SDL_MOUSEMOTION: {
@@ -203,6 +229,11 @@ void SdlHost::dispatch(const SDL_Event& e) {
       return;
     }
     case SDL_KEYDOWN: {
+      if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+          (e.key.keysym.mod & KMOD_ALT)) {
+        if (!e.key.repeat) toggleFullScreen();
+        return;
+      }
       if (box_) {
         dispatchToBox(e);
         return;

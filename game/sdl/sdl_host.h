@@ -79,6 +79,8 @@ class SdlHost : public Host, public SessionWindow {
   // With --scale fit or integer: where the layout sits in the window, and the 800 x 600 target
   // the window is drawn into before it is scaled there. None at one to one.
   void buildView();
+  // Alt+Enter: between the borderless window over the screen and a normal, resizable window.
+  void toggleFullScreen();
   ui::TPoint toGame(int x, int y) const { return view_.toGame(x, y); }
   // Shows the window (once; it is created hidden).
   void showWindow();
@@ -95,6 +97,7 @@ class SdlHost : public Host, public SessionWindow {
   CursorSet cursors_;
   view::ViewScale view_;
   SDL_Texture* layout_ = nullptr;
+  bool fullScreen_ = false;
   FramePacer pacer_{60};
   std::FILE* traceFile_ = nullptr;
   std::FILE* frameLog_ = nullptr;

@@ -92,7 +92,11 @@ void SdlHost::buildView() {
     view_ = view::ViewScale(options_.scale, w, h);
   }
   if (!view_.identity()) {
-    layout_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    // In the window's own format the scaled copy needs no conversion on the way (the software
+    // renderer would otherwise convert the whole picture every frame before stretching it).
+    Uint32 format = SDL_GetWindowPixelFormat(window_);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    layout_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET,
                                 view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight);
     if (!layout_) {
       std::fprintf(stderr, "cinegard: cannot scale the picture: %s\n", SDL_GetError());

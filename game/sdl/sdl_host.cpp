@@ -385,9 +385,19 @@ void SdlHost::paint() {
   SDL_SetRenderTarget(renderer_, layout_);
   painter_->paint(form(), box_ ? &shown : nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Only the bars are filled: the picture covers the rest.
   const view::Rect r = view_.picture();
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Rect bars[] = {{0, 0, w, r.y},
+                           {0, r.y + r.h, w, h - r.y - r.h},
+                           {0, r.y, r.x, r.h},
+                           {r.x + r.w, r.y, w - r.x - r.w, r.h}};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
   const SDL_Rect dst{r.x, r.y, r.w, r.h};
   SDL_RenderCopy(renderer_, layout_, nullptr, &dst);
 }

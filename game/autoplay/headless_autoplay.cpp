@@ -40,7 +40,7 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
   if (!session.start()) return result;
   session.activate();
   std::int64_t before = 0;
-  const PassHooks hooks{nullptr, [&] { before = host.now; }};
+  const PassHooks hooks{nullptr, [&] { before = host.now; }, nullptr};
   // A game that never reaches a level (the menu picture missing) runs no frame tick: ten
   // minutes on the fake clock without one end the run (the screens between levels take seconds).
   constexpr std::int64_t kStuckMs = 600000;

@@ -34,6 +34,18 @@ expect_campaign() {
   expect_trace "exit 0" 1
 }
 
+# tick_figures FRAMELOG FIRST_LINE: the frame ticks logged from that line on, as
+# "<ticks a second> <median interval in ms>".
+tick_figures() {
+  tail -n +"$2" "$1" | awk '$1 == "t" { print $2 }' >"$WORK/ticks"
+  local rate median
+  rate=$(awk 'NR == 1 { a = $1 } { b = $1; n = NR } END { printf "%.1f", (n - 1) * 1e6 / (b - a) }' \
+    "$WORK/ticks")
+  median=$(awk 'NR > 1 { print $1 - p } { p = $1 }' "$WORK/ticks" | sort -n |
+    awk '{ d[NR] = $1 } END { printf "%.3f", d[int((NR + 1) / 2)] / 1000 }')
+  echo "$rate $median"
+}
+
 case $case_name in
   splash)
     start_xvfb
@@ -390,6 +402,114 @@ case $case_name in
     done
     expect_exit 0
     expect_campaign
+    ;;
+
+  tick-rate)
+    # On a 144 Hz display level 1 ticks once per displayed frame; with --tick-rate 60, sixty
+    # times a second. Figures over 4 s of play, printed for the record.
+    start_xvfb
+    xrandr --newmode m144 $(cvt 800 600 144 | sed -n 's/Modeline "[^"]*"//p')
+    xrandr --addmode screen m144
+    xrandr --output screen --mode m144
+    for rate in none 60; do
+      args=()
+      [[ $rate == none ]] || args=(--tick-rate "$rate")
+      : >"$TRACE"
+      CINEGARD_FRAMELOG=$WORK/frames-$rate start_game "${args[@]}"
+      to_menu
+      xdotool mousemove 140 534 click 1
+      expect_state prelevel1
+      xdotool key Return
+      expect_state level1
+      sleep 0.5
+      from=$(($(wc -l <"$WORK/frames-$rate") + 1))
+      sleep 4
+      read -r per_second median < <(tick_figures "$WORK/frames-$rate" "$from")
+      echo "tick rate $rate: $per_second ticks a second, median interval $median ms"
+      if [[ $rate == none ]]; then
+        awk -v r="$per_second" 'BEGIN { exit !(r > 100) }' ||
+          fail "one tick per 144 Hz frame: got $per_second ticks a second"
+      else
+        awk -v m="$median" 'BEGIN { exit !(m >= 16.333 && m <= 17.0) }' ||
+          fail "--tick-rate 60: median interval $median ms, expected 16.67 ms within 2%"
+      fi
+      kill "$GAME_PID"
+      wait "$GAME_PID" 2>/dev/null || true
+      GAME_PID=
+    done
+    ;;
+
+  scale-fit)
+    # --scale fit on a 1920 x 1080 screen: the layout 1440 x 1080 at (240, 0), black bars beside
+    # it; a game pixel (x, y) shows at (240 + 1.8 x, 1.8 y), and the labels and the password box
+    # answer there.
+    start_xvfb 1920x1080
+    start_game --scale fit
+    to_menu
+    xdotool mousemove 942 963  # over "Heslo", (390, 535) in the game
+    shot_until "$WORK/scaled-menu.png" 879 932 142 58 FFFF00 150
+    for p in "0 540" "239 540" "1680 540" "1919 1079"; do
+      expect_eq "$(pixel "$WORK/scaled-menu.png" $p)" 000000 "black bar at $p"
+    done
+    for p in "240 540" "960 100" "1679 540"; do
+      [[ $(pixel "$WORK/scaled-menu.png" $p) != 000000 ]] || fail "scaled menu picture missing at $p"
+    done
+    expect_gt "$(count_colour "$WORK/scaled-menu.png" 879 932 142 58 FFFF00)" 150 "yellow Heslo"
+    expect_eq "$(count_colour "$WORK/scaled-menu.png" 384 932 225 58 FFFF00)" 0 \
+      "Nová hra not yellow"
+    # The password box at its scaled place, typed into.
+    xdotool mousemove 949 961 click 1
+    expect_state heslo
+    sleep 0.5
+    xdotool type --delay 80 Krab
+    shot "$WORK/scaled-box.png"
+    expect_gt "$(count_colour "$WORK/scaled-box.png" 654 414 612 54 0a246a)" 3000 \
+      "the box's title bar"
+    xdotool key Escape
+    sleep 0.5
+    # "Koniec" at (640, 535) ends the game.
+    xdotool mousemove 1392 963 click 1
+    expect_trace "exit 0"
+    expect_exit 0
+    ;;
+
+  alt-enter)
+    # Alt+Enter during level 1 with --scale fit on a 1920 x 1080 screen: a normal 800 x 600
+    # window, the picture following its size when resized, and back over the whole screen; the
+    # level goes on throughout.
+    start_xvfb 1920x1080
+    start_game --scale fit
+    to_menu
+    xdotool mousemove 492 962 click 1  # "Nová hra", (140, 534) in the game
+    expect_state prelevel1
+    xdotool key Return
+    expect_state level1
+    # The crosshair scaled with the picture (1.8 times), its hot spot still its top-left pixel.
+    xdotool mousemove 960 500
+    sleep 0.3
+    expect_eq "$("$CURSOR_PROBE" | cut -d' ' -f1-4)" "58 58 0 0" "the scaled crosshair"
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
+    geometry() { xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+    xdotool key alt+Return
+    sleep 0.5
+    expect_eq "$(geometry)" 800x600 "the window after Alt+Enter"
+    xdotool windowsize "$wid" 1000 600
+    sleep 0.5
+    expect_eq "$(geometry)" 1000x600 "the resized window"
+    # At (560, 240) on the screen: bars 100 px wide, the picture between them.
+    shot "$WORK/resized.png"
+    expect_eq "$(pixel "$WORK/resized.png" 565 540)" 000000 "the left bar"
+    expect_eq "$(pixel "$WORK/resized.png" 1555 540)" 000000 "the right bar"
+    [[ $(pixel "$WORK/resized.png" 1060 400) != 000000 ]] || fail "the picture in the window"
+    xdotool key alt+Return
+    sleep 0.5
+    expect_eq "$(geometry)" 1920x1080 "the window after Alt+Enter again"
+    expect_eq "$(last_state)" level1 "the level after Alt+Enter twice"
+    expect_eq "$(grep -c '^state ' "$TRACE")" 4 "no state change"
+    xdotool key Escape
+    expect_state menu
+    xdotool mousemove 1392 963 click 1  # "Koniec"
+    expect_exit 0
     ;;
 
   *)

@@ -30,6 +30,7 @@ SdlHost::SdlHost(const SdlOptions& options) : options_(options) {
 SdlHost::~SdlHost() {
   painter_.reset();
   fonts_.clearTexts();
+  if (layout_) SDL_DestroyTexture(layout_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (traceFile_) std::fclose(traceFile_);
@@ -44,13 +45,15 @@ bool SdlHost::open() {
     mode.refresh_rate = 0;
   }
   if (options_.windowed) {
-    window_ = SDL_CreateWindow("cinegard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kLayoutWidth, kLayoutHeight, SDL_WINDOW_HIDDEN);
+    window_ =
+        SDL_CreateWindow("cinegard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLayoutWidth,
+                         kLayoutHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   } else {
     // Borderless and covering the screen from its top-left corner, so window and screen
     // coordinates agree.
     window_ = SDL_CreateWindow("cinegard", 0, 0, mode.w, mode.h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    fullScreen_ = true;
   }
   if (!window_) {
     std::fprintf(stderr, "cinegard: cannot open a window: %s\n", SDL_GetError());
@@ -68,10 +71,67 @@ bool SdlHost::open() {
     std::fprintf(stderr, "cinegard: cannot create the playfield: %s\n", SDL_GetError());
     return false;
   }
+  buildView();
   SDL_DisplayMode current{};
   int hz = SDL_GetCurrentDisplayMode(0, &current) == 0 ? current.refresh_rate : 0;
-  pacer_ = FramePacer(hz);
+  pacer_ = FramePacer(hz, options_.tickRate);
+  // Ticks faster than the display refreshes: a present that waits for the refresh would hold
+  // them back, so the pacer keeps the rate instead.
+  if (!pacer_.presentsMayWaitForRefresh()) SDL_RenderSetVSync(renderer_, 0);
   return true;
+}
+
+void SdlHost::buildView() {
+  if (layout_) SDL_DestroyTexture(layout_);
+  layout_ = nullptr;
+  view_ = view::ViewScale();
+  if (options_.scale != view::ScaleMode::none) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    view_ = view::ViewScale(options_.scale, w, h);
+  }
+  if (!view_.identity()) {
+    // In the window's own format the scaled copy needs no conversion on the way (the software
+    // renderer would otherwise convert the whole picture every frame before stretching it).
+    Uint32 format = SDL_GetWindowPixelFormat(window_);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    layout_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET,
+                                view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight);
+    if (!layout_) {
+      std::fprintf(stderr, "cinegard: cannot scale the picture: %s\n", SDL_GetError());
+      view_ = view::ViewScale();
+    } else {
+      // A linear filter keeps the letters readable at any factor; integer factors stay sharp.
+      SDL_SetTextureScaleMode(layout_, options_.scale == view::ScaleMode::integer
+                                           ? SDL_ScaleModeNearest
+                                           : SDL_ScaleModeLinear);
+    }
+  }
+  cursors_.setScale(view_);
+  dirty_ = true;
+}
+
+void SdlHost::toggleFullScreen() {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) != 0) {
+    mode.w = kLayoutWidth;
+    mode.h = kLayoutHeight;
+  }
+  fullScreen_ = !fullScreen_;
+  if (fullScreen_) {
+    SDL_SetWindowResizable(window_, SDL_FALSE);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, 0, 0);
+    SDL_SetWindowSize(window_, mode.w, mode.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, kLayoutWidth, kLayoutHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_RaiseWindow(window_);
+  buildView();
 }
 
 std::int64_t SdlHost::nowMs() {
@@ -141,23 +201,31 @@ void SdlHost::dispatch(const SDL_Event& e) {
       }
       // The program becomes active again also while a message box is open.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_->activate();
+      // The picture follows the window's size.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) buildView();
       dirty_ = true;
       return;
-    case SDL_MOUSEMOTION:
-      session_->mouseMove(e.motion.x, e.motion.y);
+    case SDL_MOUSEMOTION: {
+      const ui::TPoint p = toGame(e.motion.x, e.motion.y);
+      session_->mouseMove(p.X, p.Y);
       updateCursor();
       dirty_ = true;
       return;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const ui::TMouseButton button = gameButton(e.button.button);
+      const ui::TPoint p = toGame(e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONUP) {
-        session_->mouseUp(e.button.x, e.button.y, button);
+        session_->mouseUp(p.X, p.Y, button);
       } else {
-        session_->mouseDown(e.button.x, e.button.y, button);
+        session_->mouseDown(p.X, p.Y, button);
       }
       if (box_) {
-        dispatchToBox(e);
+        SDL_Event inGame = e;
+        inGame.button.x = p.X;
+        inGame.button.y = p.Y;
+        dispatchToBox(inGame);
         return;
       }
       updateCursor();
@@ -165,6 +233,11 @@ void SdlHost::dispatch(const SDL_Event& e) {
       return;
     }
     case SDL_KEYDOWN: {
+      if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+          (e.key.keysym.mod & KMOD_ALT)) {
+        if (!e.key.repeat) toggleFullScreen();
+        return;
+      }
       if (box_) {
         dispatchToBox(e);
         return;
@@ -196,9 +269,11 @@ void SdlHost::dispatch(const SDL_Event& e) {
 
 void SdlHost::deliver(const DemoInput& input) {
   SDL_Event e{};
+  // The first window pixel that shows the game pixel.
+  const view::Rect at = view_.toWindow(view::Rect{input.x, input.y, 1, 1});
   switch (input.kind) {
     case DemoInput::Move:
-      SDL_WarpMouseInWindow(window_, input.x, input.y);
+      SDL_WarpMouseInWindow(window_, at.x, at.y);
       return;
     case DemoInput::Press:
     case DemoInput::Release:
@@ -208,8 +283,8 @@ void SdlHost::deliver(const DemoInput& input) {
           input.button == ui::TMouseButton::mbLeft ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
       e.button.state = input.kind == DemoInput::Press ? SDL_PRESSED : SDL_RELEASED;
       e.button.clicks = 1;
-      e.button.x = input.x;
-      e.button.y = input.y;
+      e.button.x = at.x;
+      e.button.y = at.y;
       break;
     case DemoInput::Key:
       e.type = SDL_KEYDOWN;
@@ -298,11 +373,33 @@ void SdlHost::paint() {
   // Every repaint follows a change of the screen (a key, a timer, a frame tick), so the cursor
   // becomes the one of whatever control is now under the pointer without waiting for a move.
   updateCursor();
-  MessageBoxView view;
+  MessageBoxView shown;
   if (box_)
-    view = MessageBoxView{box_->caption, box_->text,         box_->input,
-                          box_->prompt,  box_->entry.text(), box_->entry.caret()};
-  painter_->paint(form(), box_ ? &view : nullptr);
+    shown = MessageBoxView{box_->caption, box_->text,         box_->input,
+                           box_->prompt,  box_->entry.text(), box_->entry.caret()};
+  if (!layout_) {
+    painter_->paint(form(), box_ ? &shown : nullptr);
+    return;
+  }
+  // The layout at 800 x 600, then scaled once into its place with black bars around it.
+  SDL_SetRenderTarget(renderer_, layout_);
+  painter_->paint(form(), box_ ? &shown : nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  // Only the bars are filled: the picture covers the rest.
+  const view::Rect r = view_.picture();
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Rect bars[] = {{0, 0, w, r.y},
+                           {0, r.y + r.h, w, h - r.y - r.h},
+                           {0, r.y, r.x, r.h},
+                           {r.x + r.w, r.y, w - r.x - r.w, r.h}};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
+  const SDL_Rect dst{r.x, r.y, r.w, r.h};
+  SDL_RenderCopy(renderer_, layout_, nullptr, &dst);
 }
 
 void SdlHost::showWindow() {
@@ -376,7 +473,7 @@ ui::TPoint SdlHost::cursorPos() {
   int x = 0;
   int y = 0;
   SDL_GetMouseState(&x, &y);
-  return ui::TPoint{x, y};
+  return toGame(x, y);
 }
 
 std::uint32_t SdlHost::randomSeed() {

@@ -17,6 +17,7 @@
 #include "session/frame_pacer.h"
 #include "session/game_session.h"
 #include "session/session_window.h"
+#include "session/view_scale.h"
 #include "session/window_options.h"
 #include "ui/text_field.h"
 
@@ -69,12 +70,18 @@ class SdlHost : public Host, public SessionWindow {
   void trace(const std::string& line) override;
 
  private:
-  std::int64_t nowUs() const { return options_.sinceStartUs(); }
+  std::int64_t nowUs() const override { return options_.sinceStartUs(); }
   void dispatch(const SDL_Event& e);
   TForm1* form() { return session_ ? &session_->form() : nullptr; }
   void paint();
   void present();
   void updateCursor();
+  // With --scale fit or integer: where the layout sits in the window, and the 800 x 600 target
+  // the window is drawn into before it is scaled there. None at one to one.
+  void buildView();
+  // Alt+Enter: between the borderless window over the screen and a normal, resizable window.
+  void toggleFullScreen();
+  ui::TPoint toGame(int x, int y) const { return view_.toGame(x, y); }
   // Shows the window (once; it is created hidden).
   void showWindow();
   struct MessageBox;
@@ -88,6 +95,9 @@ class SdlHost : public Host, public SessionWindow {
   FontCache fonts_;
   std::unique_ptr<Painter> painter_;
   CursorSet cursors_;
+  view::ViewScale view_;
+  SDL_Texture* layout_ = nullptr;
+  bool fullScreen_ = false;
   FramePacer pacer_{60};
   std::FILE* traceFile_ = nullptr;
   std::FILE* frameLog_ = nullptr;

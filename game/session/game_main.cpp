@@ -20,6 +20,7 @@ int gameMain(const std::vector<std::string>& args,
   if (!openRecorder(launch.recordFile, recorder)) return 2;
   SessionSetup setup;
   setup.recorder = recorder.get();
+  setup.tickRate = launch.tickRate;
   if (launch.autoplay) {
     AutoplayOptions play;
     play.seed = launch.demoSeed();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame_pacer.h"
 #include "session_window.h"
 
 namespace {
@@ -30,28 +31,52 @@ int GameSession::run(SessionWindow& window) {
   window.show();
   activate();
   window.redraw(true);
+  return play(window);
+}
+
+int GameSession::play(SessionWindow& window) {
+  // Below this the wait for a fixed-rate tick is slept out, since the window's wait counts whole
+  // milliseconds.
+  constexpr std::int64_t kShortWaitUs = 2000;
+  // The fixed tick rate's grid (its present period is not used here).
+  FramePacer ticks(0, tickRate_);
   int before = 0;
   PassHooks hooks;
   hooks.inputWaiting = [&] { return window.inputWaiting(); };
   hooks.beforeTick = [&] {
+    ticks.tickStarted(window.nowUs());
     window.beforeTick();
     before = window.presents();
   };
+  if (ticks.fixedTickRate()) hooks.untilTick = [&] { return ticks.untilNextTick(window.nowUs()); };
   while (!ended() && !window.closing()) {
     window.pumpInput();
     if (window.closing() || ended()) break;
     for (const DemoInput& input : demoInput(window.nowMs())) window.deliver(input);
     const PassResult r = pass(window.nowMs(), hooks);
     if (r.timersFired > 0) window.markDirty();
-    if (r.tickWanted) {
+    if (r.tickWanted && r.tickDueInUs == 0) {
       // A frame tick that drew nothing still waits for the next frame: no spinning.
       if (r.ticked && window.presents() == before) window.redraw(true);
       continue;
     }
     if (window.closing() || ended()) break;
     window.redraw(false);
-    // Until the next input, window timer or look of the demo.
-    window.wait(r.wakeAt);
+    if (r.tickDueInUs == 0) {
+      // Until the next input, window timer or look of the demo.
+      window.wait(r.wakeAt);
+      continue;
+    }
+    // Until the fixed-rate tick's time (or sooner input, timer or look of the demo).
+    const std::int64_t left = ticks.untilNextTick(window.nowUs());
+    if (left <= 0) continue;
+    if (left <= kShortWaitUs) {
+      window.sleepUs(left);
+      continue;
+    }
+    std::int64_t wakeAt = window.nowMs() + (left - kShortWaitUs / 2) / 1000;
+    if (r.wakeAt) wakeAt = std::min(wakeAt, *r.wakeAt);
+    window.wait(wakeAt);
   }
   // A demo that stopped on an error ends as a failed start does.
   const int status = demoStopped_ ? 1 : 0;
@@ -64,12 +89,15 @@ PassResult GameSession::pass(std::int64_t now, const PassHooks& hooks) {
   r.timersFired = driver_.timers();
   if (!app_.Terminated() && driver_.idleWanted()) {
     r.tickWanted = true;
-    if (!hooks.inputWaiting || !hooks.inputWaiting()) {
-      if (hooks.beforeTick) hooks.beforeTick();
-      driver_.idle();
-      r.ticked = true;
+    r.tickDueInUs = hooks.untilTick ? hooks.untilTick() : 0;
+    if (r.tickDueInUs == 0) {
+      if (!hooks.inputWaiting || !hooks.inputWaiting()) {
+        if (hooks.beforeTick) hooks.beforeTick();
+        driver_.idle();
+        r.ticked = true;
+      }
+      return r;
     }
-    return r;
   }
   r.wakeAt = app_.NextTimerDue();
   if (player_ && (!r.wakeAt || *r.wakeAt > now + kDemoLookMs)) r.wakeAt = now + kDemoLookMs;

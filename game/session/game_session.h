@@ -31,6 +31,9 @@ struct PassResult {
   int timersFired = 0;
   bool ticked = false;      // the frame tick ran
   bool tickWanted = false;  // the frame tick wants to run (it waited for input): do not sleep
+  // With a fixed tick rate: the frame tick wants to run but its time has not come; microseconds
+  // until it has (sleep until then at the latest). 0 otherwise.
+  std::int64_t tickDueInUs = 0;
   // The latest time the next pass must run (the next window timer; the demo's next look at the
   // screen); none: only input wakes the loop.
   std::optional<std::int64_t> wakeAt;
@@ -42,6 +45,8 @@ struct PassHooks {
   std::function<bool()> inputWaiting;
   // Just before the frame tick runs.
   std::function<void()> beforeTick;
+  // Fixed tick rate: microseconds until the frame tick may run (0: now). Unset: at once.
+  std::function<std::int64_t()> untilTick;
 };
 
 class SessionWindow;
@@ -51,7 +56,9 @@ class GameSession {
   // recorder and demo may be null.
   GameSession(Host& host, Recorder* recorder = nullptr, const AutoplayOptions* demo = nullptr);
   GameSession(Host& host, const SessionSetup& setup)
-      : GameSession(host, setup.recorder, setup.demo ? &*setup.demo : nullptr) {}
+      : GameSession(host, setup.recorder, setup.demo ? &*setup.demo : nullptr) {
+    tickRate_ = setup.tickRate;
+  }
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -73,6 +80,13 @@ class GameSession {
   // Plays the game in a front end's window until it closes: start-up, then the loop of input,
   // the demo's input, passes, redraws and waits. Returns the program's exit status.
   int run(SessionWindow& window);
+  // The loop of run() after start-up, with the window shown.
+  int play(SessionWindow& window);
+
+  // Frame ticks a second whatever the display's refresh rate; 0 (the default): one tick per
+  // displayed frame.
+  void setTickRate(int hz) { tickRate_ = hz; }
+  int tickRate() const { return tickRate_; }
 
   // One pass of the loop: the window timers that are due (each at most once), then one frame
   // tick when the idle timer wants it and no input waits.
@@ -121,4 +135,5 @@ class GameSession {
   };
   std::optional<PendingClick> pendingClick_;
   bool demoStopped_ = false;
+  int tickRate_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What a game session is made with besides the front end's host: the recording, if one is
-// asked for, and the demo's options when the demo plays.
+// asked for, the demo's options when the demo plays, and the fixed tick rate if one is asked for.
 #include <optional>
 
 #include "../autoplay/autoplayer.h"
@@ -10,4 +10,5 @@ class Recorder;
 struct SessionSetup {
   Recorder* recorder = nullptr;
   std::optional<AutoplayOptions> demo;
+  int tickRate = 0;  // frame ticks a second; 0: one per displayed frame
 };

@@ -2,8 +2,10 @@
 // What a front end with a window gives the session's loop (GameSession::run): its input, its
 // drawing and its way of waiting. Input reaches the session through its calls (mouseMove, key,
 // ...) from pumpInput and wait.
+#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 #include "game_session.h"
 
@@ -35,6 +37,13 @@ class SessionWindow {
   virtual void wait(std::optional<std::int64_t> wakeAt) = 0;
   // The front end's clock, in milliseconds (the demo's time).
   virtual std::int64_t nowMs() = 0;
+  // The same clock in microseconds (the fixed tick rate's grid).
+  virtual std::int64_t nowUs() const = 0;
+  // Sleeps for a moment shorter than wait() can time (the last stretch before a fixed-rate
+  // frame tick); input waits meanwhile.
+  virtual void sleepUs(std::int64_t us) {
+    std::this_thread::sleep_for(std::chrono::microseconds(us));
+  }
   // A trace line of the front end's own, kept in a recording.
   virtual void frontTrace(const std::string& line) = 0;
 };

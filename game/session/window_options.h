@@ -12,6 +12,8 @@ struct WindowOptions {
   std::string traceFile;   // CINEGARD_TRACE
   bool fixedSeed = false;  // CINEGARD_SEED
   std::uint32_t seed = 0;
+  int tickRate = 0;  // frame ticks a second; 0: one per displayed frame
+  view::ScaleMode scale = view::ScaleMode::none;
   // When the program began; the trace's times count from here.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
@@ -20,6 +22,8 @@ struct WindowOptions {
     traceFile = launch.traceFile;
     fixedSeed = launch.fixedSeed;
     seed = launch.seed;
+    tickRate = launch.tickRate;
+    scale = launch.scale;
   }
   // Microseconds since the program began, on a monotonic clock.
   std::int64_t sinceStartUs() const {

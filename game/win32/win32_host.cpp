@@ -129,7 +129,7 @@ bool Win32Host::open() {
     std::fprintf(stderr, "cinegard: cannot open a window (%lu)\n", GetLastError());
     return false;
   }
-  pacer_ = FramePacer(currentRefreshHz());
+  pacer_ = FramePacer(currentRefreshHz(), options_.tickRate);
   return true;
 }
 
@@ -260,7 +260,7 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
       if (!options_.windowed) {
         SetWindowPos(hwnd_, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
       }
-      pacer_ = FramePacer(currentRefreshHz());
+      pacer_ = FramePacer(currentRefreshHz(), options_.tickRate);
       dirty_ = true;
       return 0;
     case WM_PAINT: {

@@ -63,7 +63,7 @@ class Win32Host : public Host, public SessionWindow {
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
-  std::int64_t nowUs() const { return options_.sinceStartUs(); }
+  std::int64_t nowUs() const override { return options_.sinceStartUs(); }
   void paint();
   void present();
   void showWindow();

@@ -13,7 +13,7 @@ void HeadlessGame::pass() {
 void HeadlessGame::advance(std::int64_t ms) {
   const std::int64_t end = host.now + ms;
   std::int64_t before = 0;
-  const PassHooks hooks{nullptr, [&] { before = host.now; }};
+  const PassHooks hooks{nullptr, [&] { before = host.now; }, nullptr};
   while (!app.Terminated()) {
     const PassResult r = session.pass(host.now, hooks);
     if (r.ticked) {
@@ -34,7 +34,7 @@ void HeadlessGame::advance(std::int64_t ms) {
 int HeadlessGame::ticks(int n) {
   int done = 0;
   std::int64_t before = 0;
-  const PassHooks hooks{nullptr, [&] { before = host.now; }};
+  const PassHooks hooks{nullptr, [&] { before = host.now; }, nullptr};
   while (done < n && !app.Terminated()) {
     if (!session.pass(host.now, hooks).ticked) break;
     if (host.now == before) host.now += NullHost::kFrameMs;

@@ -64,17 +64,17 @@ bool resolveUserPath(std::string& path, bool isFolder, const char* what, std::st
   if (path.empty()) return true;
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path absolute = fs::absolute(fs::path(path), ec);
+  const fs::path absolute = fs::absolute(dx::filePath(path), ec);
   if (ec) {
     error = std::string("cinegard: ") + what + ": " + ec.message() + ": " + path + "\n";
     return false;
   }
   const fs::path folder = isFolder ? absolute : absolute.parent_path();
   if (!fs::is_directory(folder, ec)) {
-    error = std::string("cinegard: ") + what + ": no folder " + folder.string() + "\n";
+    error = std::string("cinegard: ") + what + ": no folder " + folder.u8string() + "\n";
     return false;
   }
-  path = absolute.string();
+  path = absolute.u8string();  // UTF-8 on every platform
   return true;
 }
 

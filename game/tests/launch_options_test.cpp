@@ -86,9 +86,10 @@ TEST(LaunchOptions, SettingsFillWhatTheCommandLineLeaves) {
     return it == env.end() ? std::string() : it->second;
   };
   ASSERT_TRUE(parseLaunchOptions({"--record", "arg.rec"}, read, o, error)) << error;
-  const std::string here = std::filesystem::current_path().string() + "/";
-  EXPECT_EQ(o.traceFile, here + "t.txt");
-  EXPECT_EQ(o.recordFile, here + "arg.rec");  // the command line wins
+  // What the game makes of a relative name: absolute against the current folder, in UTF-8.
+  auto here = [](const char* name) { return std::filesystem::absolute(name).u8string(); };
+  EXPECT_EQ(o.traceFile, here("t.txt"));
+  EXPECT_EQ(o.recordFile, here("arg.rec"));  // the command line wins
   EXPECT_TRUE(o.fixedSeed);
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.demoSeed(), 42u);
@@ -127,7 +128,8 @@ TEST(LaunchOptions, ScaleAndTickRateFromTheCommandLineOrSettings) {
 // Every file or folder the user names is taken from the folder the game was started in, since
 // the game later changes to its own folder; a missing folder is one line naming it.
 TEST(LaunchOptions, UserPathsAreMadeAbsolute) {
-  const std::string here = std::filesystem::current_path().string() + "/";
+  // What the game makes of a relative name: absolute against the current folder, in UTF-8.
+  auto here = [](const char* name) { return std::filesystem::absolute(name).u8string(); };
   const std::map<std::string, std::string> env = {
       {"CINEGARD_SHOTS", "."}, {"CINEGARD_FRAMELOG", "f.log"}, {"CINEGARD_TRACE", "/tmp/t.txt"}};
   auto read = [&env](const char* name) {
@@ -137,21 +139,21 @@ TEST(LaunchOptions, UserPathsAreMadeAbsolute) {
   LaunchOptions o;
   std::string error;
   ASSERT_TRUE(parseLaunchOptions({"--record", "r.rec"}, read, o, error)) << error;
-  EXPECT_EQ(o.recordFile, here + "r.rec");
-  EXPECT_EQ(o.shotsDir, here + ".");
-  EXPECT_EQ(o.frameLog, here + "f.log");
-  EXPECT_EQ(o.traceFile, "/tmp/t.txt");
+  EXPECT_EQ(o.recordFile, here("r.rec"));
+  EXPECT_EQ(o.shotsDir, here("."));
+  EXPECT_EQ(o.frameLog, here("f.log"));
+  EXPECT_EQ(o.traceFile, here("/tmp/t.txt"));  // absolute already (Windows adds the drive)
 
   LaunchOptions replay;
   ASSERT_TRUE(parseLaunchOptions({"--replay", "r.rec"}, read, replay, error)) << error;
-  EXPECT_EQ(replay.replayFile, here + "r.rec");
+  EXPECT_EQ(replay.replayFile, here("r.rec"));
 
   LaunchOptions missing;
   EXPECT_FALSE(parseLaunchOptions(
       {},
       [](const char* name) { return std::string(name) == "CINEGARD_SHOTS" ? "shots/here" : ""; },
       missing, error));
-  EXPECT_EQ(error, "cinegard: CINEGARD_SHOTS: no folder " + here + "shots/here\n");
+  EXPECT_EQ(error, "cinegard: CINEGARD_SHOTS: no folder " + here("shots/here") + "\n");
 }
 
 TEST(LaunchOptions, HelpAndVersionPrintToTheGivenStream) {

@@ -43,7 +43,7 @@ winprobe=$(winepath -w "$probe")
 
 # 0. --version and --help print to standard output when there is one.
 expect_eq "--version" "$("$WINE_RUN" "$bin/Modset.exe" --version 2>/dev/null | tr -d '\r')" \
-  "Modset 1.0.0.0"
+  "Modset 1.0.0"
 "$WINE_RUN" "$bin/Modset.exe" --help 2>/dev/null | grep -q '^Usage: Modset ' || fail "--help"
 
 # 1. The size switches for the probe, which gets its arguments intact; afterwards the size is

@@ -91,8 +91,14 @@ echoed="$E2E_TMP/echo.out"
 printf '@>>"%s" echo batch %%*\r\n@"%s" %%*\r\n' "$(winepath -w "$echoed")" "$winprobe" >"$dir/echo.bat"
 printf '@start /wait "" "%s" MODSET=800x600 "%s" "R&D" "a|b" "x^y" "b c" plain\r\n' \
   "$(winepath -w "$bin/Modset.exe")" "$(winepath -w "$dir/echo.bat")" >"$batch"
-timeout 60 "$WINE_RUN" explorer /desktop=e2e,1024x768 cmd /c "$(winepath -w "$batch")" ||
-  fail "Modset did not end"
+# One retry when Wine failed to start the chain at all (seen on a loaded machine: nothing echoed).
+for attempt in 1 2; do
+  rm -f "$echoed" "$PROBE_OUT"
+  timeout 60 "$WINE_RUN" explorer /desktop=e2e,1024x768 cmd /c "$(winepath -w "$batch")" ||
+    fail "Modset did not end"
+  [ -s "$echoed" ] && break
+  echo "modset e2e: nothing ran (attempt $attempt)" >&2
+done
 expect_eq "batch file's arguments as cmd.exe gave them" "$(tr -d '\r' <"$echoed")" \
   'batch "R&D" "a|b" "x^y" "b c" plain'
 expect_eq "batch file's arguments passed on" "$(probe_record)" \

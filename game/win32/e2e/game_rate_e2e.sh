@@ -51,7 +51,11 @@ sleep 0.2
 awk '$2 == "clock" { if (last != "") print $1 - last; last = $1 }' "$stamped" | head -6 \
   >"$E2E_TMP/gaps.txt"
 echo "seconds between clock lines at $hz Hz: $(tr '\n' ' ' <"$E2E_TMP/gaps.txt")"
-[ "$(wc -l <"$E2E_TMP/gaps.txt")" -ge 3 ] || fail "only $count clock lines at $hz Hz"
+# Three gaps, or one when the level was lost before (the fast soldiers' penalties can end it in
+# a few seconds at 240 Hz; the restarted timers of old gave no clock line at all there).
+need=3
+grep -q '^state lose$' "$trace" && need=1
+[ "$(wc -l <"$E2E_TMP/gaps.txt")" -ge "$need" ] || fail "only $count clock lines at $hz Hz"
 awk '$1 < 0.95 || $1 > 1.05 { bad = 1 } END { exit bad }' "$E2E_TMP/gaps.txt" ||
   fail "the clock does not keep time at $hz Hz"
 echo "game rate e2e under Wine: the clock keeps time at $hz Hz"

@@ -57,3 +57,18 @@ wait_line() {
 shot() { import -window root "$1"; }
 # pixel PNG X Y: the colour there, as ImageMagick writes it (srgb(r,g,b)).
 pixel() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+
+# Clicks "Heslo" in the menu and waits for the native password box; its window id in $box.
+# Needs $trace, the game's trace file.
+open_password_box() {
+  xdotool mousemove 390 533 click 1
+  wait_line "$trace" '^state heslo$'
+  box=""
+  for _ in $(seq 100); do
+    box=$(xdotool search --name '^Zu zuvi !$' 2>/dev/null | head -1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "the password box did not open"
+  sleep 0.5
+}

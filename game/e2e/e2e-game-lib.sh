@@ -130,3 +130,10 @@ shot_until() {
 
 expect_eq() { [[ $1 == "$2" ]] || fail "$3: got '$1', expected '$2'"; }
 expect_gt() { (($1 > $2)) || fail "$3: got $1, expected more than $2"; }
+
+# Clicks "Heslo" in the menu and waits until its password box has opened.
+open_password_box() {
+  xdotool mousemove 394 534 click 1
+  expect_state heslo
+  sleep 0.5
+}

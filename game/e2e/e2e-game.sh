@@ -210,9 +210,7 @@ case $case_name in
     start_game
     to_menu
     # Esc cancels, even with text typed.
-    xdotool mousemove 394 534 click 1
-    expect_state heslo
-    sleep 0.5
+    open_password_box
     xdotool type --delay 80 stol
     shot "$WORK/box.png"
     expect_gt "$(count_colour "$WORK/box.png" 230 230 340 30 0a246a)" 1000 "the box's title bar"
@@ -237,9 +235,7 @@ case $case_name in
     start_xvfb
     start_game
     to_menu
-    xdotool mousemove 394 534 click 1
-    expect_state heslo
-    sleep 0.5
+    open_password_box
     xdotool type --delay 80 Kab
     xdotool key Left Left
     xdotool type r
@@ -263,9 +259,7 @@ case $case_name in
       start_xvfb
       start_game
       to_menu
-      xdotool mousemove 394 534 click 1
-      expect_state heslo
-      sleep 0.5
+      open_password_box
       xdotool type --delay 80 Krab
     else
       open_menu_error_box

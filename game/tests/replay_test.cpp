@@ -15,6 +15,7 @@
 #include "jpeg/jpeg_reader.h"
 #include "jpeg/jpeg_writer.h"
 #include "session/game_driver.h"
+#include "session/game_session.h"
 #include "session/recorder.h"
 #include "session/recording_host.h"
 #include "tests/support/fixtures.h"
@@ -235,13 +236,10 @@ TEST_F(ReplayTest, RefusesEventsAfterAFailedStart) {
     BoxHost host;
     host.programFolder = folder_.string();
     Recorder recorder(file.string());
-    RecordingHost recording(host, recorder);
-    ui::TApplication app(recording);
-    TForm1 form(app);
-    GameDriver d(app, form, &recorder);
-    host.driver = &d;
-    ASSERT_FALSE(d.start());
-    d.frontTrace("exit 1");
+    GameSession session(host, &recorder);
+    host.driver = &session.driver();
+    ASSERT_FALSE(session.start());
+    session.driver().frontTrace("exit 1");
     recorder.finish();
   }
   std::vector<std::string> good = lines(readFile(file));

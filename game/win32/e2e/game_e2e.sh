@@ -36,16 +36,7 @@ sleep 0.7
 shot "$shots/win-game-menu.png"
 
 # "Heslo" opens the native password box; a password typed there opens the level-5 briefing.
-xdotool mousemove 390 533 click 1
-wait_line "$trace" '^state heslo$'
-box=""
-for _ in $(seq 100); do
-  box=$(xdotool search --name '^Zu zuvi !$' 2>/dev/null | head -1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || fail "the password box did not open"
-sleep 0.5
+open_password_box  # sets $box
 xdotool windowfocus "$box" 2>/dev/null || true
 xdotool type --delay 60 krab
 sleep 0.3

@@ -26,16 +26,7 @@ wait_line "$trace" '^first-present ' 60
 
 xdotool key Return
 wait_line "$trace" '^state menu$'
-xdotool mousemove 390 533 click 1
-wait_line "$trace" '^state heslo$'
-box=""
-for _ in $(seq 100); do
-  box=$(xdotool search --name '^Zu zuvi !$' 2>/dev/null | head -1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || fail "the password box did not open"
-sleep 0.5
+open_password_box  # sets $box
 eval "$(xdotool getwindowgeometry --shell "$box")"
 cx=$((X + WIDTH / 2))
 cy=$((Y + HEIGHT / 2))

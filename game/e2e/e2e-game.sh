@@ -46,6 +46,24 @@ tick_figures() {
   echo "$rate $median"
 }
 
+# fit_game X Y: the game pixel under the centre of screen pixel (X, Y) with --scale fit on a
+# 1920 x 1080 screen, where the 800 x 600 layout shows 1.8 times as large at (240, 0).
+fit_game() {
+  awk -v x="$1" -v y="$2" 'function floordiv(a, b) { q = int(a / b); return q * b > a ? q - 1 : q }
+    BEGIN { print floordiv((2 * (x - 240) + 1) * 800, 2880), floordiv((2 * y + 1) * 600, 2160) }'
+}
+
+# click_until_shot PATTERN STATE: clicks where the pointer is, about 15 times a second, until a
+# trace line "shot PATTERN" shows (for up to a minute), as long as the game stays in STATE.
+click_until_shot() {
+  for _ in $(seq 200); do
+    grep -q "^shot $1" "$TRACE" && return 0
+    [[ $(last_state) == "$2" ]] || break
+    xdotool click --repeat 4 --delay 60 1
+  done
+  grep -q "^shot $1" "$TRACE"
+}
+
 case $case_name in
   splash)
     start_xvfb
@@ -504,6 +522,82 @@ case $case_name in
     expect_state menu
     xdotool mousemove 1392 963 click 1  # "Koniec"
     expect_exit 0
+    ;;
+
+  scale-fit-replay)
+    # A session played with --scale fit on a 1920 x 1080 screen is recorded in game coordinates:
+    # every pointer position in the recording is the game pixel under the screen pixel, and the
+    # recording replays (no window, one to one) to the live trace line for line.
+    start_xvfb 1920x1080
+    CINEGARD_SEED=5 start_game --scale fit --record "$WORK/scaled.rec"
+    to_menu
+    xdotool mousemove 492 962 click 1  # "Nová hra"
+    expect_state prelevel1
+    xdotool key Return
+    expect_state level1
+    expect_trace "clock " 15
+    # The playfield (800 x 550, shown at 240..1679 x 0..989) takes the clicks on it, corners
+    # included; the bars and the strip below it do not.
+    playfield=("780 864" "960 200" "240 0" "1679 989" "1300 700")
+    elsewhere=("239 500" "1680 500" "100 864" "1679 990" "960 1040")
+    for p in "${playfield[0]}" "${elsewhere[0]}" "${playfield[1]}" "${elsewhere[1]}" \
+      "${playfield[2]}" "${elsewhere[2]}" "${playfield[3]}" "${elsewhere[3]}" \
+      "${playfield[4]}" "${elsewhere[4]}"; do
+      xdotool mousemove $p click 1
+      sleep 0.1
+    done
+    wait_trace "shot $(fit_game ${playfield[4]}) " 5 || fail "no shot at the last click"
+    expect_eq "$(grep '^shot ' "$TRACE" | cut -d' ' -f2-3 | tr '\n' ',')" \
+      "$(for p in "${playfield[@]}"; do echo "$(fit_game $p)"; done | tr '\n' ',')" \
+      "the shots, in game coordinates"
+    xdotool key Escape
+    expect_state menu
+    xdotool mousemove 1392 963 click 1  # "Koniec"
+    expect_exit 0
+    # The button presses: each click's game pixel, in order.
+    want=("492 962")
+    for i in "${!playfield[@]}"; do want+=("${playfield[i]}" "${elsewhere[i]}"); done
+    want+=("1392 963")
+    expect_eq "$(awk '$1 == "down" { print $2, $3 }' "$WORK/scaled.rec" | tr '\n' ',')" \
+      "$(for p in "${want[@]}"; do echo "$(fit_game $p)"; done | tr '\n' ',')" \
+      "the presses recorded"
+    # No pointer position outside what the screen maps to (-134..933 x 0..599).
+    awk '$1 ~ /^(move|down|up|cursor)$/ && ($2 < -134 || $2 > 933 || $3 < 0 || $3 > 599)' \
+      "$WORK/scaled.rec" >"$WORK/outside"
+    [[ ! -s $WORK/outside ]] || fail "window pixels in the recording: $(head -n3 "$WORK/outside")"
+    expect_gt "$(grep -c '^move ' "$WORK/scaled.rec")" 5 "moves recorded"
+    "$WORK/cinegard" --replay "$WORK/scaled.rec" >"$WORK/replayed" 2>"$WORK/replay.err" ||
+      fail "replay failed: $(cat "$WORK/replay.err")"
+    diff "$TRACE" "$WORK/replayed" >&2 || fail "the replay's trace differs"
+    ;;
+
+  scale-fit-shoot)
+    # With --scale fit on 1920 x 1080, a click at the scaled position of a soldier hits him: the
+    # soldier in the cinema's window of level 5 at (686, 290), whose hit box is 44 x 58, and in
+    # level 1 a soldier passing (300, 480) on his way to the door.
+    start_xvfb 1920x1080
+    CINEGARD_SEED=11 start_game --scale fit
+    to_menu
+    # Level 5 first, while the aircraft is at its start: the window soldier shows 100 ticks
+    # into the level, for 30 ticks, and this one chance comes before the level is lost.
+    xdotool mousemove 949 961 click 1  # "Heslo"
+    expect_state heslo
+    sleep 0.5
+    xdotool type --delay 80 Krab
+    xdotool key Return
+    expect_state prelevel5
+    xdotool mousemove 1475 522 key Return
+    expect_state level5
+    expect_eq "$(fit_game 1475 522)" "686 290" "the window soldier's place"
+    click_until_shot "686 290 window$" level5 || fail "the window soldier was not hit"
+    xdotool key Escape
+    expect_state menu
+    xdotool mousemove 492 962 click 1  # "Nová hra"
+    expect_state prelevel1
+    xdotool mousemove 780 864 key Return
+    expect_state level1
+    expect_eq "$(fit_game 780 864)" "300 480" "the street point"
+    click_until_shot "300 480 slot [0-9]* kind 1$" level1 || fail "no soldier was hit at (300, 480)"
     ;;
 
   *)

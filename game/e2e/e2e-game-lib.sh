@@ -11,12 +11,14 @@ e2e_setup() {
   TRACE=$WORK/trace
   : >"$TRACE"
   XVFB_PID=
+  WM_PID=
   GAME_PID=
   trap e2e_cleanup EXIT
 }
 
 e2e_cleanup() {
   if [[ -n ${GAME_PID:-} ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [[ -n ${WM_PID:-} ]]; then kill "$WM_PID" 2>/dev/null || true; fi
   if [[ -n ${XVFB_PID:-} ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   if [[ -z ${KEEP_WORK:-} ]]; then rm -rf "$WORK"; fi
@@ -35,6 +37,18 @@ start_xvfb() {
   done
   [[ -s $fdfile ]] || fail "Xvfb did not start"
   export DISPLAY=:$(head -n1 "$fdfile")
+}
+
+# start_wm: openbox on the display, waited for until it manages the screen.
+start_wm() {
+  XDG_CONFIG_HOME=$WORK/wm-config XDG_CACHE_HOME=$WORK/wm-cache openbox --sm-disable \
+    >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start: $(cat "$WORK/wm.log")"
 }
 
 # start_game [ARGS...]: runs the copied program with the trace on and waits for its window.

@@ -600,6 +600,103 @@ case $case_name in
     click_until_shot "300 480 slot [0-9]* kind 1$" level1 || fail "no soldier was hit at (300, 480)"
     ;;
 
+  alt-enter-openbox)
+    # Under a window manager (openbox) on 1920 x 1080 with --scale fit: Alt+Enter during level 1
+    # turns the full-screen window into a framed 800 x 600 one, back, and into a window again;
+    # the picture is drawn at each new size (the bars and the clock's label where the mapping
+    # puts them) even though the level is paused, and the paused level goes on afterwards.
+    start_xvfb 1920x1080
+    start_wm
+    CINEGARD_SEED=7 start_game --scale fit
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
+    # "x y w h" of the window's inside on the screen.
+    placement() {
+      xwininfo -id "$wid" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+    }
+    # wait_placement W H: waits until the window's inside is W x H.
+    wait_placement() {
+      for _ in $(seq 50); do
+        read -r x y w h < <(placement)
+        [[ "$w $h" == "$1 $2" ]] && return 0
+        sleep 0.1
+      done
+      fail "the window is ${w}x$h, expected $1x$2"
+    }
+    # picture_at FILE X Y W H [BAR]: checks that the screenshot shows the level's picture in the
+    # rectangle, the clock's white label at its place, and black bars BAR pixels wide beside it.
+    picture_at() {
+      local f=$1 x=$2 y=$3 w=$4 h=$5 bar=${6:-0}
+      for p in "$x $((y + h / 3))" "$((x + w - 1)) $((y + h / 3))" "$((x + w / 2)) $y"; do
+        [[ $(pixel "$f" $p) != 000000 ]] || fail "no picture at $p in $f"
+      done
+      # "Čas:" at (16, 560), 90 x 27 in the game.
+      expect_gt "$(count_colour "$f" $((x + 16 * w / 800)) $((y + 560 * h / 600)) \
+        $((90 * w / 800)) $((27 * h / 600)) ffffff)" $((w / 20)) "the clock's label in $f"
+      if ((bar > 0)); then
+        for p in "$((x - bar)) $((y + h / 3))" "$((x - 1)) $((y + h - 1))" \
+          "$((x + w)) $((y + h / 3))" "$((x + w + bar - 1)) $y"; do
+          expect_eq "$(pixel "$f" $p)" 000000 "the bar at $p in $f"
+        done
+      fi
+    }
+    read -r x y w h < <(placement)
+    expect_eq "$x $y $w $h" "0 0 1920 1080" "the full-screen window"
+    to_menu
+    xdotool mousemove 492 962 click 1  # "Nová hra"
+    expect_state prelevel1
+    xdotool mousemove 960 400 key Return
+    expect_state level1
+    expect_trace "clock " 15
+    xdotool key p
+    expect_trace "pause on"
+    clocks=$(grep -c '^clock ' "$TRACE")
+    shot "$WORK/full1.png"
+    picture_at "$WORK/full1.png" 240 0 1440 1080 240
+    # A window with openbox's frame: its inside shows the picture at one to one.
+    xdotool key alt+Return
+    wait_placement 800 600
+    read -r x y w h < <(placement)
+    ((y > 0)) || fail "no title bar above the window at $x $y"
+    shot "$WORK/window.png"
+    picture_at "$WORK/window.png" "$x" "$y" 800 600
+    # Resized to 1000 x 600: bars of 100 pixels beside the picture.
+    xdotool windowsize "$wid" 1000 600
+    wait_placement 1000 600
+    read -r x y w h < <(placement)
+    shot "$WORK/resized.png"
+    picture_at "$WORK/resized.png" $((x + 100)) "$y" 800 600 100
+    # Full screen again, without the frame; then a window again, drawn at its size.
+    # Where the full-screen window lands is not checked: under openbox it is left off the
+    # screen's corner, at (-2, -40) or near the framed window's place.
+    xdotool key alt+Return
+    wait_placement 1920 1080
+    expect_eq "$(xprop -id "$wid" _NET_FRAME_EXTENTS | cut -d= -f2)" " 0, 0, 0, 0" \
+      "the frame in full screen"
+    xdotool key alt+Return
+    wait_placement 800 600
+    read -r x y w h < <(placement)
+    shot "$WORK/window2.png"
+    picture_at "$WORK/window2.png" "$x" "$y" 800 600
+    # The level is where it was: still paused, its clock stopped, no state changed; P goes on.
+    expect_eq "$(grep -c '^clock ' "$TRACE")" "$clocks" "clock lines while paused"
+    expect_eq "$(grep -e '^state ' -e '^level ' -e '^pause ' "$TRACE" | tr '\n' ',')" \
+      "state intro,state menu,state prelevel1,state level1,level 1 soldiers 30,pause on," \
+      "the game's state"
+    xdotool key p
+    expect_trace "pause off"
+    for _ in $(seq 40); do
+      (($(grep -c '^clock ' "$TRACE") > clocks)) && break
+      sleep 0.05
+    done
+    expect_gt "$(grep -c '^clock ' "$TRACE")" "$clocks" "clock lines after the pause"
+    xdotool key Escape
+    expect_state menu
+    read -r x y w h < <(placement)
+    xdotool mousemove $((x + 653)) $((y + 534)) click 1  # "Koniec" at one to one
+    expect_exit 0
+    ;;
+
   *)
     fail "unknown case $case_name"
     ;;

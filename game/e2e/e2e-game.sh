@@ -546,7 +546,10 @@ case $case_name in
       xdotool mousemove $p click 1
       sleep 0.1
     done
-    wait_trace "shot $(fit_game ${playfield[4]}) " 5 || fail "no shot at the last click"
+    for _ in $(seq 100); do
+      (($(grep -c '^shot ' "$TRACE") >= ${#playfield[@]})) && break
+      sleep 0.05
+    done
     expect_eq "$(grep '^shot ' "$TRACE" | cut -d' ' -f2-3 | tr '\n' ',')" \
       "$(for p in "${playfield[@]}"; do echo "$(fit_game $p)"; done | tr '\n' ',')" \
       "the shots, in game coordinates"

@@ -617,14 +617,14 @@ case $case_name in
       xwininfo -id "$wid" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
     }
-    # wait_placement W H: waits until the window's inside is W x H.
+    # wait_placement W H [X Y]: waits until the window's inside is W x H (at X, Y).
     wait_placement() {
       for _ in $(seq 50); do
         read -r x y w h < <(placement)
-        [[ "$w $h" == "$1 $2" ]] && return 0
+        [[ "$w $h" == "$1 $2" && ( $# -lt 4 || "$x $y" == "$3 $4" ) ]] && return 0
         sleep 0.1
       done
-      fail "the window is ${w}x$h, expected $1x$2"
+      fail "the window is ${w}x$h at $x,$y, expected $1x$2${3:+ at $3,$4}"
     }
     # picture_at FILE X Y W H [BAR]: checks that the screenshot shows the level's picture in the
     # rectangle, the clock's white label at its place, and black bars BAR pixels wide beside it.
@@ -669,11 +669,12 @@ case $case_name in
     read -r x y w h < <(placement)
     shot "$WORK/resized.png"
     picture_at "$WORK/resized.png" $((x + 100)) "$y" 800 600 100
-    # Full screen again, without the frame; then a window again, drawn at its size.
-    # Where the full-screen window lands is not checked: under openbox it is left off the
-    # screen's corner, at (-2, -40) or near the framed window's place.
+    # Full screen again, at the screen's corner without the frame; then a window again, drawn
+    # at its size.
     xdotool key alt+Return
-    wait_placement 1920 1080
+    wait_placement 1920 1080 0 0
+    shot "$WORK/full2.png"
+    picture_at "$WORK/full2.png" 240 0 1440 1080 240
     expect_eq "$(xprop -id "$wid" _NET_FRAME_EXTENTS | cut -d= -f2)" " 0, 0, 0, 0" \
       "the frame in full screen"
     xdotool key alt+Return

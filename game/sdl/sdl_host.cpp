@@ -124,7 +124,11 @@ void SdlHost::toggleFullScreen() {
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowPosition(window_, 0, 0);
     SDL_SetWindowSize(window_, mode.w, mode.h);
+    // A window manager may place the window by the frame it had a moment ago; the window is
+    // put back at the corner when it lands anywhere else (see dispatch).
+    cornerRetries_ = 3;
   } else {
+    cornerRetries_ = 0;
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowResizable(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, kLayoutWidth, kLayoutHeight);
@@ -203,6 +207,11 @@ void SdlHost::dispatch(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_->activate();
       // The picture follows the window's size.
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) buildView();
+      if (e.window.event == SDL_WINDOWEVENT_MOVED && fullScreen_ && cornerRetries_ > 0 &&
+          (e.window.data1 != 0 || e.window.data2 != 0)) {
+        --cornerRetries_;
+        SDL_SetWindowPosition(window_, 0, 0);
+      }
       dirty_ = true;
       return;
     case SDL_MOUSEMOTION: {

@@ -98,6 +98,8 @@ class SdlHost : public Host, public SessionWindow {
   view::ViewScale view_;
   SDL_Texture* layout_ = nullptr;
   bool fullScreen_ = false;
+  // Times the window is put back at the corner after a switch to full screen.
+  int cornerRetries_ = 0;
   FramePacer pacer_{60};
   std::FILE* traceFile_ = nullptr;
   std::FILE* frameLog_ = nullptr;

@@ -63,8 +63,16 @@ bool SdlHost::open() {
   setWindowIcon(window_);
   std::string rendererName;
   renderer_ = createGameRenderer(window_, options_.renderer, rendererName);
-  if (renderer_ && rendererName == "software") {
-    // On the CPU the layout is drawn apart and only what changed reaches the window.
+  int windowW = 0;
+  int windowH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  if (renderer_ && rendererName == "software" &&
+      (options_.scale != view::ScaleMode::none || windowW > kLayoutWidth ||
+       windowH > kLayoutHeight)) {
+    // On the CPU, scaled or in a window larger than the layout: the layout is drawn apart and
+    // only what changed is scaled into the window and sent, rather than clearing, drawing and
+    // sending the whole window every frame. In a window of the layout's size drawing straight
+    // into the window costs the game less (sending it is the display server's work).
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     surfaceView_ = SurfaceView::create(window_);

@@ -24,7 +24,9 @@ Painter::~Painter() {
 }
 
 bool Painter::createPlayfield() {
-  playfield_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+  // The playfield is opaque: without an alpha channel it is copied, not blended, which on the
+  // CPU is a plain copy into a target of the same format.
+  playfield_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  dx::kPlayfieldWidth, dx::kPlayfieldHeight);
   return playfield_ != nullptr;
 }

@@ -18,19 +18,26 @@ void ScreenShots::onTrace(const std::string& line) {
   }
 }
 
-void ScreenShots::beforePresent(SDL_Renderer* renderer, const TForm1& form) {
+void ScreenShots::beforePresent(SDL_Renderer* renderer, SDL_Texture* layout, const TForm1& form) {
   if (form.gameState == "menu" && form.novahra.Visible && form.novahra.Font.Color == ui::clYellow &&
       !taken_.count("menu")) {
-    take(renderer, "menu");
+    take(renderer, layout, "menu");
   }
   if (!wanted_.empty()) {
-    take(renderer, wanted_);
+    take(renderer, layout, wanted_);
     wanted_.clear();
   }
 }
 
-void ScreenShots::take(SDL_Renderer* renderer, const std::string& name) {
+void ScreenShots::take(SDL_Renderer* renderer, SDL_Texture* layout, const std::string& name) {
   taken_.insert(name);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (layout) SDL_SetRenderTarget(renderer, layout);
+  save(renderer, name);
+  if (layout) SDL_SetRenderTarget(renderer, target);
+}
+
+void ScreenShots::save(SDL_Renderer* renderer, const std::string& name) {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);

@@ -31,7 +31,8 @@ SdlHost::~SdlHost() {
   painter_.reset();
   fonts_.clearTexts();
   if (layout_) SDL_DestroyTexture(layout_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_ && !surfaceView_) SDL_DestroyRenderer(renderer_);
+  surfaceView_.reset();
   if (window_) SDL_DestroyWindow(window_);
   if (traceFile_) std::fclose(traceFile_);
   if (frameLog_) std::fclose(frameLog_);
@@ -62,6 +63,22 @@ bool SdlHost::open() {
   setWindowIcon(window_);
   std::string rendererName;
   renderer_ = createGameRenderer(window_, options_.renderer, rendererName);
+  int windowW = 0;
+  int windowH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  if (renderer_ && rendererName == "software" &&
+      (options_.scale != view::ScaleMode::none || windowW > kLayoutWidth ||
+       windowH > kLayoutHeight)) {
+    // On the CPU, scaled or in a window larger than the layout: the layout is drawn apart and
+    // only what changed is scaled into the window and sent, rather than clearing, drawing and
+    // sending the whole window every frame. In a window of the layout's size drawing straight
+    // into the window costs the game less (sending it is the display server's work).
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    surfaceView_ = SurfaceView::create(window_);
+    renderer_ = surfaceView_ ? surfaceView_->renderer()
+                             : createGameRenderer(window_, "software", rendererName);
+  }
   if (!renderer_) {
     std::fprintf(stderr, "cinegard: cannot draw in the window: %s\n", SDL_GetError());
     return false;
@@ -88,10 +105,17 @@ void SdlHost::buildView() {
   if (options_.scale != view::ScaleMode::none) {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (surfaceView_) {
+      SDL_GetWindowSize(window_, &w, &h);
+    } else {
+      SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
     view_ = view::ViewScale(options_.scale, w, h);
   }
-  if (!view_.identity()) {
+  if (surfaceView_) {
+    // A linear filter keeps the letters readable at any factor; integer factors stay sharp.
+    surfaceView_->setView(view_, options_.scale == view::ScaleMode::fit);
+  } else if (!view_.identity()) {
     // In the window's own format the scaled copy needs no conversion on the way (the software
     // renderer would otherwise convert the whole picture every frame before stretching it).
     Uint32 format = SDL_GetWindowPixelFormat(window_);
@@ -212,6 +236,8 @@ void SdlHost::dispatch(const SDL_Event& e) {
         --cornerRetries_;
         SDL_SetWindowPosition(window_, 0, 0);
       }
+      // What the display showed of the window may be gone: it is sent whole again.
+      if (surfaceView_) surfaceView_->redrawAll();
       dirty_ = true;
       return;
     case SDL_MOUSEMOTION: {
@@ -363,9 +389,13 @@ void SdlHost::presentFrame(const dx::Surface& surface) {
 }
 
 void SdlHost::present() {
-  if (shots_ && session_) shots_->beforePresent(renderer_, session_->form());
+  if (shots_ && session_) shots_->beforePresent(renderer_, layout_, session_->form());
   std::int64_t before = nowUs();
-  SDL_RenderPresent(renderer_);
+  if (surfaceView_) {
+    surfaceView_->present();
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
   std::int64_t after = nowUs();
   ++presents_;
   dirty_ = false;
@@ -387,6 +417,7 @@ void SdlHost::paint() {
     shown = MessageBoxView{box_->caption, box_->text,         box_->input,
                            box_->prompt,  box_->entry.text(), box_->entry.caret()};
   if (!layout_) {
+    // One to one, or into the surface view's own layout.
     painter_->paint(form(), box_ ? &shown : nullptr);
     return;
   }

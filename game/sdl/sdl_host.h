@@ -19,6 +19,7 @@
 #include "session/session_window.h"
 #include "session/view_scale.h"
 #include "session/window_options.h"
+#include "surface_view.h"
 #include "ui/text_field.h"
 
 struct SdlOptions : WindowOptions {
@@ -97,6 +98,8 @@ class SdlHost : public Host, public SessionWindow {
   CursorSet cursors_;
   view::ViewScale view_;
   SDL_Texture* layout_ = nullptr;
+  // Drawing on the CPU: the layout in a surface, shown by changes (renderer_ is its renderer).
+  std::unique_ptr<SurfaceView> surfaceView_;
   bool fullScreen_ = false;
   // Times the window is put back at the corner after a switch to full screen.
   int cornerRetries_ = 0;

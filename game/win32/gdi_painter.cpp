@@ -1,5 +1,7 @@
 #include "gdi_painter.h"
 
+#include <algorithm>
+
 #include "ui/control_painter.h"
 
 namespace {
@@ -59,9 +61,21 @@ void GdiPainter::drawPixels(const std::uint32_t* pixels, int left, int top, int 
                     static_cast<UINT>(height), pixels, &info, DIB_RGB_COLORS);
 }
 
+void GdiPainter::setView(const view::ViewScale& view, int windowWidth, int windowHeight,
+                         bool smooth) {
+  view_ = view;
+  windowWidth_ = windowWidth;
+  windowHeight_ = windowHeight;
+  smooth_ = smooth;
+}
+
 void GdiPainter::paint(const ui::TForm* form, int width, int height) {
   if (width <= 0 || height <= 0) return;
-  resize(width, height);
+  if (view_.identity()) {
+    resize(width, height);
+  } else {
+    resize(view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight);
+  }
   ui::paintControls(form, *this);
   GdiFlush();
 }
@@ -109,5 +123,29 @@ void GdiPainter::unclip() {
 }
 
 void GdiPainter::present(HDC target) const {
-  if (dc_) BitBlt(target, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+  if (!dc_) return;
+  if (view_.identity()) {
+    BitBlt(target, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+    return;
+  }
+  // Only the bars are filled: the picture covers the rest.
+  const view::Rect p = view_.picture();
+  const RECT bars[] = {{0, 0, windowWidth_, p.y},
+                       {0, p.y + p.h, windowWidth_, windowHeight_},
+                       {0, p.y, p.x, p.y + p.h},
+                       {p.x + p.w, p.y, windowWidth_, p.y + p.h}};
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  for (const RECT& bar : bars) {
+    if (bar.right > bar.left && bar.bottom > bar.top) FillRect(target, &bar, black);
+  }
+  // Halftone averages the pixels each window pixel covers, so thin strokes of the letters stay;
+  // whole multiples take the nearest pixel and stay sharp.
+  const int oldMode = SetStretchBltMode(target, smooth_ ? HALFTONE : COLORONCOLOR);
+  if (smooth_) SetBrushOrgEx(target, 0, 0, nullptr);
+  // A buffer still the window's size (painted before the view changed) has the picture at its
+  // top-left corner.
+  StretchBlt(target, p.x, p.y, p.w, p.h, dc_, 0, 0,
+             std::min(width_, static_cast<int>(view::ViewScale::kLayoutWidth)),
+             std::min(height_, static_cast<int>(view::ViewScale::kLayoutHeight)), SRCCOPY);
+  SetStretchBltMode(target, oldMode);
 }

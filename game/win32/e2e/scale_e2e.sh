@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # End to end: the Windows game with --scale fit on a 1920 x 1080 screen under Wine. The menu is
-# stretched to 1440 x 1080 between black bars and its label turns yellow under the pointer at its
-# scaled place; clicks act at scaled places in game coordinates, not on the bars, the crosshair
-# is scaled;
-# Alt+Enter during level 1 gives an 800 x 600 window (one to one), which follows a resize, and
-# back the whole screen, the level going on throughout.
+# stretched to 1440 x 1080 between black bars, its label turns yellow under the pointer at its
+# scaled place and the password box opens centred on the picture; clicks act at scaled places in
+# game coordinates and not on the bars; the crosshair is scaled. Alt+Enter during level 1 gives an
+# 800 x 600 window (one to one) that follows a resize, and again the whole screen, the level
+# going on throughout.
 #   scale_e2e.sh BIN_DIR
 # E2E_SHOTS=<folder> keeps the screenshots.
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
@@ -22,8 +22,13 @@ count_colour() {
   /usr/bin/convert "$1" -crop "${4}x${5}+$2+$3" +repage -fill black +opaque "#$6" -fill white \
     -opaque "#$6" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-black() { [ "$(pixel "$1" "$2" "$3")" = "srgb(0,0,0)" ] || fail "not black at ($2, $3) in $(basename "$1")"; }
-lit() { [ "$(pixel "$1" "$2" "$3")" != "srgb(0,0,0)" ] || fail "no picture at ($2, $3) in $(basename "$1")"; }
+# black PNG X Y, lit PNG X Y: a bar's pixel, a pixel of the picture.
+black() {
+  [ "$(pixel "$1" "$2" "$3")" = "srgb(0,0,0)" ] || fail "not black at ($2, $3) in $(basename "$1")"
+}
+lit() {
+  [ "$(pixel "$1" "$2" "$3")" != "srgb(0,0,0)" ] || fail "no picture at ($2, $3): $(basename "$1")"
+}
 # expect_geometry REGEX WHAT: waits until the window's client area, WIDTHxHEIGHT+X+Y, matches;
 # its corner in $gx, $gy.
 expect_geometry() {
@@ -70,8 +75,31 @@ done
 ((yellow > 150)) || fail "Heslo is not yellow under the pointer at its scaled place ($yellow)"
 [ "$(count_colour "$shots/win-game-scaled-fit.png" 384 932 225 58 FFFF00)" = 0 ] ||
   fail "Nová hra is yellow"
-for p in "0 540" "239 540" "1680 540" "1919 1079" "100 0"; do black "$shots/win-game-scaled-fit.png" $p; done
+for p in "0 540" "239 540" "1680 540" "1919 1079" "100 0"; do
+  black "$shots/win-game-scaled-fit.png" $p
+done
 for p in "240 540" "960 100" "1679 540" "960 1079"; do lit "$shots/win-game-scaled-fit.png" $p; done
+
+# "Heslo" opens the native password box, centred on the scaled picture (the screen's centre
+# here, give or take the frame Wine draws around the box).
+xdotool click 1
+wait_line "$trace" '^state heslo$'
+box=""
+for _ in $(seq 100); do
+  box=$(xdotool search --name '^Zu zuvi !$' 2>/dev/null | head -1 || true)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "the password box did not open"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$box")"
+cx=$((X + WIDTH / 2))
+cy=$((Y + HEIGHT / 2))
+((cx > 930 && cx < 990 && cy > 500 && cy < 580)) ||
+  fail "the password box is centred at ($cx, $cy), not on the picture's centre (960, 540)"
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key Escape
+sleep 0.5
 
 # "Nová hra" (140, 534) is (492, 962); the briefing, then level 1.
 xdotool mousemove 492 962 click 1
@@ -133,7 +161,8 @@ n=$(grep -c '^shot ' "$trace")
 xdotool mousemove 960 540 click 1
 expect_shot "$n" "400 300"
 # The level went on: no new state, one level set-up, the clock still running.
-[ "$(grep -c '^state ' "$trace")" = "$states" ] || fail "the state changed: $(grep '^state ' "$trace" | tail -n 1)"
+[ "$(grep -c '^state ' "$trace")" = "$states" ] ||
+  fail "the state changed: $(grep '^state ' "$trace" | tail -n 1)"
 [ "$(grep -c '^level 1 ' "$trace")" = 1 ] || fail "the level was set up again"
 clock=$(grep '^clock ' "$trace" | tail -n 1)
 [ "$clock" != "clock 99" ] || fail "the clock stopped"

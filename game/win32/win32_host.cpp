@@ -49,6 +49,11 @@ void centreOn(HWND window, const RECT& area) {
 thread_local RECT messageBoxArea;
 thread_local HHOOK messageBoxHook = nullptr;
 
+// Alt+Enter pressed: the key down (bit 29 of its data is the Alt key), not repeated.
+bool isAltEnter(UINT msg, WPARAM wp, LPARAM lp) {
+  return msg == WM_SYSKEYDOWN && wp == VK_RETURN && (lp & (1 << 29));
+}
+
 LRESULT CALLBACK centreMessageBox(int code, WPARAM wp, LPARAM lp) {
   HHOOK hook = messageBoxHook;
   if (code == HCBT_ACTIVATE) {
@@ -106,6 +111,7 @@ Win32Host::Win32Host(HINSTANCE instance, const Win32Options& options)
 }
 
 Win32Host::~Win32Host() {
+  if (boxKeyHook_) UnhookWindowsHookEx(boxKeyHook_);
   if (hwnd_) DestroyWindow(hwnd_);
   if (traceFile_) std::fclose(traceFile_);
 }
@@ -176,8 +182,13 @@ void Win32Host::buildView() {
 
 void Win32Host::toggleFullScreen() {
   fullScreen_ = !fullScreen_;
+  // An open box keeps the keyboard: the window changes without being activated.
+  HWND box = session_ && session_->boxOpen() ? GetActiveWindow() : nullptr;
+  if (box == hwnd_) box = nullptr;
+  HWND focus = box ? GetFocus() : nullptr;
+  const UINT activate = box ? SWP_NOACTIVATE : 0;
   // Out of the maximized state first, so the new place and size are the window's own.
-  if (IsZoomed(hwnd_)) ShowWindow(hwnd_, SW_SHOWNORMAL);
+  if (IsZoomed(hwnd_)) ShowWindow(hwnd_, box ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   monitor.rcMonitor = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -187,7 +198,7 @@ void Win32Host::toggleFullScreen() {
     SetWindowLongPtrW(hwnd_, GWL_STYLE, kFullScreenStyle | WS_VISIBLE);
     const RECT& m = monitor.rcMonitor;
     SetWindowPos(hwnd_, HWND_TOP, m.left, m.top, m.right - m.left, m.bottom - m.top,
-                 SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+                 SWP_FRAMECHANGED | SWP_SHOWWINDOW | activate);
   } else {
     SetWindowLongPtrW(hwnd_, GWL_STYLE, kWindowStyle | WS_VISIBLE);
     RECT r{0, 0, kLayoutWidth, kLayoutHeight};
@@ -197,11 +208,19 @@ void Win32Host::toggleFullScreen() {
     const RECT& work = monitor.rcWork;
     SetWindowPos(hwnd_, HWND_TOP, work.left + std::max<LONG>(0, (work.right - work.left - w) / 2),
                  work.top + std::max<LONG>(0, (work.bottom - work.top - h) / 2), w, h,
-                 SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+                 SWP_FRAMECHANGED | SWP_SHOWWINDOW | activate);
   }
-  SetForegroundWindow(hwnd_);
-  SetFocus(hwnd_);
   buildView();
+  if (box) {
+    // The box moves to the picture's new place, above the window, with its focus.
+    centreOn(box, pictureOnScreen());
+    SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(box);
+    if (focus) SetFocus(focus);
+  } else {
+    SetForegroundWindow(hwnd_);
+    SetFocus(hwnd_);
+  }
 }
 
 RECT Win32Host::pictureOnScreen() const {
@@ -289,9 +308,30 @@ void Win32Host::onTimer() {
   }
 }
 
+// The host whose box is open, for the boxes' key hook.
+static thread_local Win32Host* boxHost = nullptr;
+
+LRESULT CALLBACK Win32Host::boxKeys(int code, WPARAM wp, LPARAM lp) {
+  auto* m = reinterpret_cast<MSG*>(lp);
+  if (code >= 0 && boxHost && m) {
+    // Alt+Enter in a box switches the game's window as it does outside one.
+    if (isAltEnter(m->message, m->wParam, m->lParam)) {
+      if (!(m->lParam & 0x40000000)) boxHost->toggleFullScreen();
+      return TRUE;
+    }
+    if (m->message == WM_SYSCHAR && m->wParam == '\r') return TRUE;
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
 void Win32Host::openBox() {
   session_->boxOpened();
   armBoxTimer();
+  // Keys in the box's own loop.
+  if (!boxKeyHook_) {
+    boxHost = this;
+    boxKeyHook_ = SetWindowsHookExW(WH_MSGFILTER, boxKeys, nullptr, GetCurrentThreadId());
+  }
 }
 
 void Win32Host::closeBox(bool message) {
@@ -299,6 +339,9 @@ void Win32Host::closeBox(bool message) {
   if (!session_->boxOpen()) {
     KillTimer(hwnd_, kGameTimer);
     boxTimer_.reset();
+    if (boxKeyHook_) UnhookWindowsHookEx(boxKeyHook_);
+    boxKeyHook_ = nullptr;
+    boxHost = nullptr;
   }
   dirty_ = true;
 }
@@ -426,8 +469,8 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-      // Alt+Enter (bit 29: Alt held) switches between full screen and a window, once per press.
-      if (msg == WM_SYSKEYDOWN && wp == VK_RETURN && (lp & (1 << 29))) {
+      // Alt+Enter switches between full screen and a window, once per press.
+      if (isAltEnter(msg, wp, lp)) {
         if (!(lp & 0x40000000)) toggleFullScreen();
         return 0;
       }

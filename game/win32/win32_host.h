@@ -64,6 +64,8 @@ class Win32Host : public Host, public SessionWindow {
 
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  // The keys of a box's loop (Windows' own): Alt+Enter reaches the game's window.
+  static LRESULT CALLBACK boxKeys(int code, WPARAM wp, LPARAM lp);
   LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
   std::int64_t nowUs() const override { return options_.sinceStartUs(); }
   void paint();
@@ -105,6 +107,7 @@ class Win32Host : public Host, public SessionWindow {
   bool closing_ = false;
   bool dirty_ = true;
   TimerArming boxTimer_;
+  HHOOK boxKeyHook_ = nullptr;
 
   GameSession* session_ = nullptr;
 };

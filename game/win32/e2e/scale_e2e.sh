@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # End to end: the Windows game with --scale fit on a 1920 x 1080 screen under Wine. The menu is
 # stretched to 1440 x 1080 between black bars, its label turns yellow under the pointer at its
-# scaled place and the password box opens centred on the picture; clicks act at scaled places in
-# game coordinates and not on the bars; the crosshair is scaled. Alt+Enter during level 1 gives an
-# 800 x 600 window (one to one) that follows a resize, and again the whole screen, the level
-# going on throughout.
+# scaled place, the password box opens centred on the picture and stays so through Alt+Enter;
+# clicks act at scaled places in game coordinates and not on the bars; the crosshair is scaled.
+# Alt+Enter during level 1 gives an 800 x 600 window (one to one) that follows a resize, and again
+# the whole screen, the level going on throughout.
 #   scale_e2e.sh BIN_DIR
 # E2E_SHOTS=<folder> keeps the screenshots.
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
@@ -97,9 +97,36 @@ cx=$((X + WIDTH / 2))
 cy=$((Y + HEIGHT / 2))
 ((cx > 930 && cx < 990 && cy > 500 && cy < 580)) ||
   fail "the password box is centred at ($cx, $cy), not on the picture's centre (960, 540)"
+# Alt+Enter with the box open: the window and back, the box on the picture each time and still
+# taking the keys (Escape closes it).
+xdotool mousemove 960 545
 xdotool windowfocus "$box" 2>/dev/null || true
+sleep 0.3
+xdotool type --delay 60 kr
+xdotool key alt+Return
+expect_geometry '800x600\+560\+2[4-9][0-9]' "after Alt+Enter in the box"
+box_centre() {
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  echo "$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"
+}
+read -r cx cy <<<"$(box_centre)"
+((cx > gx + 370 && cx < gx + 430 && cy > gy + 260 && cy < gy + 340)) ||
+  fail "the password box is centred at ($cx, $cy), not on the window's picture"
+xdotool type --delay 60 ab
+xdotool key alt+Return
+expect_geometry '1920x1080\+0\+0' "back after Alt+Enter in the box"
+read -r cx cy <<<"$(box_centre)"
+((cx > 930 && cx < 990 && cy > 500 && cy < 580)) ||
+  fail "the password box is centred at ($cx, $cy), not on the picture's centre again"
 xdotool key Escape
-sleep 0.5
+for _ in $(seq 30); do
+  [ -z "$(xdotool search --name '^Zu zuvi !$' 2>/dev/null || true)" ] && break
+  sleep 0.1
+done
+[ -z "$(xdotool search --name '^Zu zuvi !$' 2>/dev/null || true)" ] ||
+  fail "Escape left the box open"
+sleep 0.3
 
 # "Nová hra" (140, 534) is (492, 962); the briefing, then level 1.
 xdotool mousemove 492 962 click 1

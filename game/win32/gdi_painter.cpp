@@ -25,6 +25,7 @@ BITMAPINFO dibHeader(int width, int height) {
 }  // namespace
 
 GdiPainter::~GdiPainter() {
+  freeStretched();
   if (dc_) {
     SelectObject(dc_, oldBitmap_);
     DeleteDC(dc_);
@@ -64,6 +65,7 @@ void GdiPainter::drawPixels(const std::uint32_t* pixels, int left, int top, int 
 void GdiPainter::setView(const view::ViewScale& view, int windowWidth, int windowHeight,
                          bool smooth) {
   view_ = view;
+  stretched_ = false;
   windowWidth_ = windowWidth;
   windowHeight_ = windowHeight;
   smooth_ = smooth;
@@ -78,6 +80,41 @@ void GdiPainter::paint(const ui::TForm* form, int width, int height) {
   }
   ui::paintControls(form, *this);
   GdiFlush();
+  stretched_ = false;
+}
+
+void GdiPainter::freeStretched() {
+  if (stretchedDc_) {
+    SelectObject(stretchedDc_, stretchedOld_);
+    DeleteDC(stretchedDc_);
+    stretchedDc_ = nullptr;
+  }
+  if (stretchedBitmap_) DeleteObject(stretchedBitmap_);
+  stretchedBitmap_ = nullptr;
+  stretchedBits_ = nullptr;
+}
+
+bool GdiPainter::stretchPicture() {
+  const view::Rect p = view_.picture();
+  if (stretch_.targetWidth() != p.w || stretch_.targetHeight() != p.h || !stretchedDc_) {
+    freeStretched();
+    BITMAPINFO info = dibHeader(p.w, p.h);
+    void* bits = nullptr;
+    stretchedBitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!stretchedBitmap_) return false;
+    stretchedBits_ = static_cast<std::uint32_t*>(bits);
+    stretchedDc_ = CreateCompatibleDC(nullptr);
+    stretchedOld_ = SelectObject(stretchedDc_, stretchedBitmap_);
+    stretch_.prepare(view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight, p.w, p.h);
+    stretched_ = false;
+  }
+  // A buffer still the window's size (painted before the view changed) waits for the next paint.
+  if (!stretched_ && width_ >= view::ViewScale::kLayoutWidth &&
+      height_ >= view::ViewScale::kLayoutHeight) {
+    stretch_.run(bits_, width_, stretchedBits_, p.w);
+    stretched_ = true;
+  }
+  return true;
 }
 
 int GdiPainter::textWidth(const std::string& text, const ui::TFont& font) {
@@ -122,7 +159,7 @@ void GdiPainter::unclip() {
   RestoreDC(dc_, savedDc_);
 }
 
-void GdiPainter::present(HDC target) const {
+void GdiPainter::present(HDC target) {
   if (!dc_) return;
   if (view_.identity()) {
     BitBlt(target, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
@@ -138,10 +175,13 @@ void GdiPainter::present(HDC target) const {
   for (const RECT& bar : bars) {
     if (bar.right > bar.left && bar.bottom > bar.top) FillRect(target, &bar, black);
   }
-  // Halftone averages the pixels each window pixel covers, so thin strokes of the letters stay;
-  // whole multiples take the nearest pixel and stay sharp.
-  const int oldMode = SetStretchBltMode(target, smooth_ ? HALFTONE : COLORONCOLOR);
-  if (smooth_) SetBrushOrgEx(target, 0, 0, nullptr);
+  // The bilinear filter keeps the thin strokes of the letters at any factor; whole multiples
+  // take the nearest pixel and stay sharp.
+  if (smooth_ && stretchPicture()) {
+    BitBlt(target, p.x, p.y, p.w, p.h, stretchedDc_, 0, 0, SRCCOPY);
+    return;
+  }
+  const int oldMode = SetStretchBltMode(target, COLORONCOLOR);
   // A buffer still the window's size (painted before the view changed) has the picture at its
   // top-left corner.
   StretchBlt(target, p.x, p.y, p.w, p.h, dc_, 0, 0,

@@ -3,7 +3,8 @@
 // them out, over a canvas made of the back buffer and the GDI fonts. One to one the back buffer
 // is the size of the window and present() copies it to the window; scaled (a view that is not
 // one to one) it is the 800 x 600 picture, which present() stretches once into its place in the
-// window with black bars around it.
+// window with black bars around it: smooth with our bilinear filter (GDI's HALFTONE took a whole
+// core under Wine at 1920 x 1080), else GDI's nearest pixel.
 #include <windows.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "dx/surface.h"
 #include "gdi_fonts.h"
+#include "picture_stretch.h"
 #include "session/view_scale.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
@@ -33,12 +35,16 @@ class GdiPainter : private ui::Canvas {
   void paint(const ui::TForm* form, int width, int height);
   // One to one: copies the back buffer to the device context at (0, 0). Scaled: stretches it to
   // the view's picture and fills the bars around it black.
-  void present(HDC target) const;
+  void present(HDC target);
   // The back buffer's pixels (0xAARRGGBB, top row first), for tests.
   const std::uint32_t* pixels() const { return bits_; }
 
  private:
   void resize(int width, int height);
+  // The smoothly stretched picture at the view's size, made if it is out of date; false if
+  // Windows cannot make its bitmap.
+  bool stretchPicture();
+  void freeStretched();
   void drawPixels(const std::uint32_t* pixels, int left, int top, int width, int height);
 
   // ui::Canvas.
@@ -65,4 +71,11 @@ class GdiPainter : private ui::Canvas {
   int windowWidth_ = 0;
   int windowHeight_ = 0;
   bool smooth_ = false;
+  // The smooth stretch: the picture at its size in the window, made again after each paint.
+  win::PictureStretch stretch_;
+  HDC stretchedDc_ = nullptr;
+  HBITMAP stretchedBitmap_ = nullptr;
+  HGDIOBJ stretchedOld_ = nullptr;
+  std::uint32_t* stretchedBits_ = nullptr;
+  bool stretched_ = false;
 };

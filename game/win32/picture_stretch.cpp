@@ -1,0 +1,87 @@
+#include "picture_stretch.h"
+
+#include <algorithm>
+
+namespace win {
+
+namespace {
+
+// a and b blended, b with weight w of 256, rounded; two channels at a time (0x00FF00FF and
+// 0xFF00FF00), each sum below 0x10000 so it stays in its half of the word.
+inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  const std::uint32_t v = 256 - w;
+  const std::uint32_t rb =
+      (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+  const std::uint32_t ag =
+      (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+}  // namespace
+
+std::vector<PictureStretch::Tap> PictureStretch::taps(int source, int target) {
+  std::vector<Tap> out(static_cast<std::size_t>(std::max(target, 0)));
+  for (int i = 0; i < target; ++i) {
+    // The output pixel's centre in source pixels, less half a pixel: (i + 0.5) * s / t - 0.5, in
+    // 256ths.
+    const std::int64_t at =
+        ((2 * static_cast<std::int64_t>(i) + 1) * source - target) * 256 / (2 * target);
+    Tap& t = out[static_cast<std::size_t>(i)];
+    if (at <= 0) {
+      t = Tap{0, 0, 0};
+    } else if (at >= static_cast<std::int64_t>(source - 1) * 256) {
+      t = Tap{source - 1, source - 1, 0};
+    } else {
+      t.first = static_cast<int>(at / 256);
+      t.second = t.first + 1;
+      t.weight = static_cast<std::uint32_t>(at % 256);
+    }
+  }
+  return out;
+}
+
+void PictureStretch::prepare(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight) {
+  x_ = taps(sourceWidth, targetWidth);
+  y_ = taps(sourceHeight, targetHeight);
+}
+
+void PictureStretch::stretchRow(const std::uint32_t* row, std::uint32_t* out) const {
+  for (const Tap& tx : x_) *out++ = blend(row[tx.first], row[tx.second], tx.weight);
+}
+
+void PictureStretch::run(const std::uint32_t* source, int sourceStride, std::uint32_t* target,
+                         int targetStride) const {
+  // Each source row is stretched across once, then each output row blends two of them; the
+  // output rows go down the source, so two rows at a time suffice.
+  const std::size_t width = x_.size();
+  upper_.resize(width);
+  lower_.resize(width);
+  int upperRow = -1;
+  int lowerRow = -1;
+  for (const Tap& ty : y_) {
+    if (upperRow != ty.first) {
+      if (lowerRow == ty.first) {
+        upper_.swap(lower_);
+        std::swap(upperRow, lowerRow);
+      } else {
+        stretchRow(source + static_cast<std::ptrdiff_t>(ty.first) * sourceStride, upper_.data());
+        upperRow = ty.first;
+      }
+    }
+    std::uint32_t* out = target;
+    target += targetStride;
+    if (ty.weight == 0) {
+      std::copy(upper_.begin(), upper_.end(), out);
+      continue;
+    }
+    if (lowerRow != ty.second) {
+      stretchRow(source + static_cast<std::ptrdiff_t>(ty.second) * sourceStride, lower_.data());
+      lowerRow = ty.second;
+    }
+    const std::uint32_t* a = upper_.data();
+    const std::uint32_t* b = lower_.data();
+    for (std::size_t x = 0; x < width; ++x) out[x] = blend(a[x], b[x], ty.weight);
+  }
+}
+
+}  // namespace win

@@ -78,9 +78,15 @@ void PictureStretch::run(const std::uint32_t* source, int sourceStride, std::uin
       stretchRow(source + static_cast<std::ptrdiff_t>(ty.second) * sourceStride, lower_.data());
       lowerRow = ty.second;
     }
-    const std::uint32_t* a = upper_.data();
-    const std::uint32_t* b = lower_.data();
-    for (std::size_t x = 0; x < width; ++x) out[x] = blend(a[x], b[x], ty.weight);
+    // Byte by byte, the same rounded blend: a loop the compiler turns into vector operations.
+    const auto* a = reinterpret_cast<const std::uint8_t*>(upper_.data());
+    const auto* b = reinterpret_cast<const std::uint8_t*>(lower_.data());
+    auto* o = reinterpret_cast<std::uint8_t*>(out);
+    const auto w = static_cast<std::uint16_t>(ty.weight);
+    const auto v = static_cast<std::uint16_t>(256 - ty.weight);
+    for (std::size_t i = 0; i < 4 * width; ++i) {
+      o[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(a[i] * v + b[i] * w + 128) >> 8);
+    }
   }
 }
 

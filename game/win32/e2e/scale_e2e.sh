@@ -3,8 +3,8 @@
 # stretched to 1440 x 1080 between black bars, its label turns yellow under the pointer at its
 # scaled place, the password box opens centred on the picture and stays so through Alt+Enter;
 # clicks act at scaled places in game coordinates and not on the bars; the crosshair is scaled.
-# Alt+Enter during level 1 gives an 800 x 600 window (one to one) that follows a resize, and again
-# the whole screen, the level going on throughout.
+# Alt+Enter during level 1 (paused meanwhile) gives an 800 x 600 window (one to one) that follows
+# a resize, and again the whole screen, the level going on throughout.
 #   scale_e2e.sh BIN_DIR
 # E2E_SHOTS=<folder> keeps the screenshots.
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
@@ -148,6 +148,19 @@ expect_shot "$n" "410 300"
 read -r w h hx hy _ <<<"$("$probe")"
 [ "$w $h $hx $hy" = "58 58 0 0" ] || fail "the scaled crosshair is $w x $h, hot spot ($hx, $hy)"
 
+# pause on|off: P, and the trace's line for it. The level stays paused while the window changes,
+# so it cannot end meanwhile however slow the machine.
+pause() {
+  local n
+  n=$(grep -c "^pause $1$" "$trace" || true)
+  xdotool key p
+  for _ in $(seq 50); do
+    [ "$(grep -c "^pause $1$" "$trace")" -gt "$n" ] && return 0
+    sleep 0.1
+  done
+  fail "no 'pause $1' after P"
+}
+pause on
 # Alt+Enter: an 800 x 600 window centred on the screen (its caption above it), the picture one
 # to one inside it.
 states=$(grep -c '^state ' "$trace")
@@ -163,9 +176,11 @@ xdotool mousemove $((gx + 400)) $((gy + 300))
 sleep 0.3
 read -r w h hx hy _ <<<"$("$probe")"
 [ "$w $h $hx $hy" = "32 32 0 0" ] || fail "the crosshair one to one is $w x $h, hot spot ($hx, $hy)"
+pause off
 n=$(grep -c '^shot ' "$trace")
 xdotool click 1
 expect_shot "$n" "400 300"
+pause on
 # Resized to 1000 x 600, the picture stays 800 x 600 between bars 100 pixels wide.
 xdotool windowsize "$wid" 1000 600
 expect_geometry "1000x600\\+$gx\\+$gy" "resized"
@@ -184,8 +199,10 @@ black "$shots/win-game-fullscreen-again.png" 100 540
 black "$shots/win-game-fullscreen-again.png" 1800 540
 lit "$shots/win-game-fullscreen-again.png" 300 540
 lit "$shots/win-game-fullscreen-again.png" 1600 540
+xdotool mousemove 960 540
+pause off
 n=$(grep -c '^shot ' "$trace")
-xdotool mousemove 960 540 click 1
+xdotool click 1
 expect_shot "$n" "400 300"
 # The level went on: no new state, one level set-up, the clock still running.
 [ "$(grep -c '^state ' "$trace")" = "$states" ] ||
@@ -200,5 +217,34 @@ sleep 0.5
 xdotool mousemove 1392 963 click 1  # "Koniec", (640, 535) in the game
 wait_line "$trace" '^exit 0$'
 wait "$GAME_PID" || fail "the game ended with status $?"
+GAME_PID=""
+
+# An error box (no pictures beside the program) is centred on the game's picture too: one to one
+# at the screen's corner here, so on (400, 300), not on the screen's centre.
+mkdir -p "$E2E_TMP/bare"
+cp "$bin/cinegard.exe" "$E2E_TMP/bare/"
+trace="$E2E_TMP/bare-trace.txt"
+CINEGARD_TRACE="$(winepath -w "$trace")" "$WINE_RUN" "$E2E_TMP/bare/cinegard.exe" \
+  >"$E2E_TMP/bare.log" 2>&1 &
+GAME_PID=$!
+wait_line "$trace" '^message ' 60
+box=""
+for _ in $(seq 50); do
+  for w in $(xdotool search --name '^cinegard$' 2>/dev/null || true); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    ((WIDTH < 1000)) && box=$w
+  done
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no error box"
+sleep 0.3
+read -r cx cy <<<"$(box_centre)"
+((cx > 370 && cx < 430 && cy > 260 && cy < 340)) ||
+  fail "the error box is centred at ($cx, $cy), not on the picture's centre (400, 300)"
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key Return
+wait_line "$trace" '^exit '
+wait "$GAME_PID" || true
 GAME_PID=""
 echo "PASS: scale_e2e"

@@ -4,7 +4,8 @@
 # scaled place, the password box opens centred on the picture and stays so through Alt+Enter;
 # clicks act at scaled places in game coordinates and not on the bars; the crosshair is scaled.
 # Alt+Enter during level 1 (paused meanwhile) gives an 800 x 600 window (one to one) that follows
-# a resize, and again the whole screen, the level going on throughout.
+# a resize, and again the whole screen, the level going on throughout. The demo's clicks hit
+# soldiers through the scaled window; an error box is centred on the picture.
 #   scale_e2e.sh BIN_DIR
 # E2E_SHOTS=<folder> keeps the screenshots.
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
@@ -218,6 +219,24 @@ xdotool mousemove 1392 963 click 1  # "Koniec", (640, 535) in the game
 wait_line "$trace" '^exit 0$'
 wait "$GAME_PID" || fail "the game ended with status $?"
 GAME_PID=""
+
+# The demo plays through the scaled window: its moves and clicks go to the window pixels of its
+# game points and come back as shots that hit soldiers.
+trace="$E2E_TMP/demo-trace.txt"
+CINEGARD_TRACE="$(winepath -w "$trace")" CINEGARD_SEED=5 \
+  "$WINE_RUN" "$bin/cinegard.exe" --autoplay --scale fit >"$E2E_TMP/demo.log" 2>&1 &
+GAME_PID=$!
+for _ in $(seq 600); do
+  [ "$(grep -c '^shot .* slot ' "$trace" 2>/dev/null || true)" -ge 3 ] && break
+  sleep 0.1
+done
+[ "$(grep -c '^shot .* slot ' "$trace" 2>/dev/null || true)" -ge 3 ] ||
+  fail "the demo hit no soldiers through the scaled window"
+kill "$GAME_PID" 2>/dev/null || true
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=""
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 
 # An error box (no pictures beside the program) is centred on the game's picture too: one to one
 # at the screen's corner here, so on (400, 300), not on the screen's centre.

@@ -111,7 +111,8 @@ bool GdiPainter::stretchPicture() {
   // A buffer still the window's size (painted before the view changed) waits for the next paint.
   if (!stretched_ && width_ >= view::ViewScale::kLayoutWidth &&
       height_ >= view::ViewScale::kLayoutHeight) {
-    stretch_.run(bits_, width_, stretchedBits_, p.w);
+    // The stretched bitmap keeps the last stretch: only the rows that changed are made again.
+    stretch_.update(bits_, width_, stretchedBits_, p.w);
     stretched_ = true;
   }
   return true;

@@ -43,14 +43,52 @@ std::vector<PictureStretch::Tap> PictureStretch::taps(int source, int target) {
 void PictureStretch::prepare(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight) {
   x_ = taps(sourceWidth, targetWidth);
   y_ = taps(sourceHeight, targetHeight);
+  sourceWidth_ = sourceWidth;
+  sourceHeight_ = sourceHeight;
+  last_.clear();
+}
+
+void PictureStretch::remember(const std::uint32_t* source, int sourceStride) {
+  last_.resize(static_cast<std::size_t>(sourceWidth_) * sourceHeight_);
+  for (int y = 0; y < sourceHeight_; ++y) {
+    const std::uint32_t* row = source + static_cast<std::ptrdiff_t>(y) * sourceStride;
+    std::copy(row, row + sourceWidth_,
+              last_.begin() + static_cast<std::ptrdiff_t>(y) * sourceWidth_);
+  }
+}
+
+void PictureStretch::run(const std::uint32_t* source, int sourceStride, std::uint32_t* target,
+                         int targetStride) {
+  stretch(source, sourceStride, target, targetStride, {});
+  remember(source, sourceStride);
+}
+
+void PictureStretch::update(const std::uint32_t* source, int sourceStride, std::uint32_t* target,
+                            int targetStride) {
+  if (last_.empty()) {
+    run(source, sourceStride, target, targetStride);
+    return;
+  }
+  changed_.assign(static_cast<std::size_t>(sourceHeight_), 0);
+  bool any = false;
+  for (int y = 0; y < sourceHeight_; ++y) {
+    const std::uint32_t* row = source + static_cast<std::ptrdiff_t>(y) * sourceStride;
+    auto kept = last_.begin() + static_cast<std::ptrdiff_t>(y) * sourceWidth_;
+    if (!std::equal(row, row + sourceWidth_, kept)) {
+      changed_[static_cast<std::size_t>(y)] = 1;
+      std::copy(row, row + sourceWidth_, kept);
+      any = true;
+    }
+  }
+  if (any) stretch(source, sourceStride, target, targetStride, changed_);
 }
 
 void PictureStretch::stretchRow(const std::uint32_t* row, std::uint32_t* out) const {
   for (const Tap& tx : x_) *out++ = blend(row[tx.first], row[tx.second], tx.weight);
 }
 
-void PictureStretch::run(const std::uint32_t* source, int sourceStride, std::uint32_t* target,
-                         int targetStride) const {
+void PictureStretch::stretch(const std::uint32_t* source, int sourceStride, std::uint32_t* target,
+                             int targetStride, const std::vector<char>& changed) {
   // Each source row is stretched across once, then each output row blends two of them; the
   // output rows go down the source, so two rows at a time suffice.
   const std::size_t width = x_.size();
@@ -59,6 +97,12 @@ void PictureStretch::run(const std::uint32_t* source, int sourceStride, std::uin
   int upperRow = -1;
   int lowerRow = -1;
   for (const Tap& ty : y_) {
+    std::uint32_t* out = target;
+    target += targetStride;
+    if (!changed.empty() && !changed[static_cast<std::size_t>(ty.first)] &&
+        !changed[static_cast<std::size_t>(ty.second)]) {
+      continue;
+    }
     if (upperRow != ty.first) {
       if (lowerRow == ty.first) {
         upper_.swap(lower_);
@@ -68,8 +112,6 @@ void PictureStretch::run(const std::uint32_t* source, int sourceStride, std::uin
         upperRow = ty.first;
       }
     }
-    std::uint32_t* out = target;
-    target += targetStride;
     if (ty.weight == 0) {
       std::copy(upper_.begin(), upper_.end(), out);
       continue;

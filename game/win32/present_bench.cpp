@@ -1,6 +1,7 @@
 // Measures one present of the game's picture into a window-sized memory bitmap: one to one
 // (the back buffer copied), and scaled from 800 x 600 (our bilinear filter for fit, GDI's
-// nearest pixel for integer, GDI's HALFTONE for comparison). Prints the median time of each.
+// nearest pixel for integer); the bilinear stretch of a wholly new picture; GDI's HALFTONE and
+// COLORONCOLOR stretches for comparison. Prints the median time of each.
 //   present_bench [ROUNDS]     (under Wine: cmake/wine-run present_bench.exe)
 #include <windows.h>
 
@@ -14,6 +15,7 @@
 #include "gdi_fonts.h"
 #include "gdi_painter.h"
 #include "headless/null_host.h"
+#include "picture_stretch.h"
 #include "ui/timage.h"
 
 namespace {
@@ -94,7 +96,8 @@ int main(int argc, char** argv) {
     Target target(c.w, c.h);
     painter.setView(view::ViewScale(c.mode, c.w, c.h), c.w, c.h, c.smooth);
     painter.paint(&form, c.w, c.h);
-    // Each present after a paint, as in a level where every frame changes.
+    // Each present after a paint of the same picture: the stretch has nothing to do again, so
+    // this is the copy to the window.
     const double paintAndPresent = medianMs(rounds, [&] {
       painter.paint(&form, c.w, c.h);
       painter.present(target.dc);
@@ -103,6 +106,22 @@ int main(int argc, char** argv) {
     if (base == 0) base = paintAndPresent;
     std::printf("%-34s paint+present %6.2f ms (%.1f x one to one), present alone %6.2f ms\n",
                 c.name, paintAndPresent, paintAndPresent / base, paintAndPresent - paintOnly);
+  }
+  // The bilinear stretch of a whole picture that changed everywhere (the worst frame; in a level
+  // only the rows that changed are stretched again).
+  {
+    std::vector<std::uint32_t> source(800 * 600);
+    std::uint32_t seed = 1;
+    for (std::uint32_t& p : source) p = seed = seed * 1664525u + 1013904223u;
+    for (const view::Rect size : {view::Rect{0, 0, 1440, 1080}, view::Rect{0, 0, 1920, 1440}}) {
+      std::vector<std::uint32_t> out(static_cast<std::size_t>(size.w) * size.h);
+      win::PictureStretch stretch;
+      stretch.prepare(800, 600, size.w, size.h);
+      const double ms =
+          medianMs(rounds, [&] { stretch.run(source.data(), 800, out.data(), size.w); });
+      std::printf("bilinear stretch of a whole new picture to %d x %d %6.2f ms\n", size.w, size.h,
+                  ms);
+    }
   }
   // GDI's own smooth stretch of the 800 x 600 picture, for comparison.
   {

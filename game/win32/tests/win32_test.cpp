@@ -298,7 +298,8 @@ TEST(GdiPainter, StretchesThePictureIntoItsPlaceWithBlackBars) {
 
 // The bilinear stretch against the filter worked out in floating point: every output pixel
 // within 2 of it in every channel, at the factors the game stretches by and a smaller size;
-// stretched up the corners keep the picture's corner pixels, and one to one is a copy.
+// stretched up the corners keep the picture's corner pixels, and one to one is a copy. An update
+// after some rows changed gives what a whole stretch gives.
 TEST(PictureStretch, MatchesTheBilinearFilterAtEverySize) {
   const int sw = 80;
   const int sh = 60;
@@ -345,6 +346,28 @@ TEST(PictureStretch, MatchesTheBilinearFilterAtEverySize) {
       }
     }
     EXPECT_LE(worst, 2) << size.w << " x " << size.h;
+  }
+  // An update remakes only what changed and ends with the same output as a whole stretch: rows
+  // changed at the top, in the middle and at the bottom edge, in a source with a wider stride.
+  {
+    const int stride = sw + 5;
+    std::vector<std::uint32_t> wide(stride * sh);
+    for (std::uint32_t& p : wide) p = random();
+    win::PictureStretch updated;
+    updated.prepare(sw, sh, 144, 108);
+    std::vector<std::uint32_t> out(144 * 108);
+    updated.run(wide.data(), stride, out.data(), 144);
+    for (int round = 0; round < 3; ++round) {
+      for (int y : {0, 17, 18, 30 + round, sh - 1}) {
+        for (int x = 0; x < sw; x += 3 + round) wide[y * stride + x] = random();
+      }
+      updated.update(wide.data(), stride, out.data(), 144);
+      win::PictureStretch whole;
+      whole.prepare(sw, sh, 144, 108);
+      std::vector<std::uint32_t> want(144 * 108);
+      whole.run(wide.data(), stride, want.data(), 144);
+      ASSERT_EQ(out, want) << "round " << round;
+    }
   }
   // A plain colour stays exactly that colour.
   std::vector<std::uint32_t> white(sw * sh, 0xFFFFFFFF);

@@ -1,5 +1,7 @@
 #include "gdi_painter.h"
 
+#include <algorithm>
+
 #include "ui/control_painter.h"
 
 namespace {
@@ -23,6 +25,7 @@ BITMAPINFO dibHeader(int width, int height) {
 }  // namespace
 
 GdiPainter::~GdiPainter() {
+  freeStretched();
   if (dc_) {
     SelectObject(dc_, oldBitmap_);
     DeleteDC(dc_);
@@ -59,11 +62,60 @@ void GdiPainter::drawPixels(const std::uint32_t* pixels, int left, int top, int 
                     static_cast<UINT>(height), pixels, &info, DIB_RGB_COLORS);
 }
 
+void GdiPainter::setView(const view::ViewScale& view, int windowWidth, int windowHeight,
+                         bool smooth) {
+  view_ = view;
+  stretched_ = false;
+  windowWidth_ = windowWidth;
+  windowHeight_ = windowHeight;
+  smooth_ = smooth;
+}
+
 void GdiPainter::paint(const ui::TForm* form, int width, int height) {
   if (width <= 0 || height <= 0) return;
-  resize(width, height);
+  if (view_.identity()) {
+    resize(width, height);
+  } else {
+    resize(view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight);
+  }
   ui::paintControls(form, *this);
   GdiFlush();
+  stretched_ = false;
+}
+
+void GdiPainter::freeStretched() {
+  if (stretchedDc_) {
+    SelectObject(stretchedDc_, stretchedOld_);
+    DeleteDC(stretchedDc_);
+    stretchedDc_ = nullptr;
+  }
+  if (stretchedBitmap_) DeleteObject(stretchedBitmap_);
+  stretchedBitmap_ = nullptr;
+  stretchedBits_ = nullptr;
+}
+
+bool GdiPainter::stretchPicture() {
+  const view::Rect p = view_.picture();
+  if (stretch_.targetWidth() != p.w || stretch_.targetHeight() != p.h || !stretchedDc_) {
+    freeStretched();
+    BITMAPINFO info = dibHeader(p.w, p.h);
+    void* bits = nullptr;
+    stretchedBitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!stretchedBitmap_) return false;
+    stretchedBits_ = static_cast<std::uint32_t*>(bits);
+    stretchedDc_ = CreateCompatibleDC(nullptr);
+    stretchedOld_ = SelectObject(stretchedDc_, stretchedBitmap_);
+    stretch_.prepare(view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight, p.w, p.h);
+    stretched_ = false;
+  }
+  // A buffer still the window's size (painted before the view changed) waits for the next paint.
+  if (!stretched_ && width_ >= view::ViewScale::kLayoutWidth &&
+      height_ >= view::ViewScale::kLayoutHeight) {
+    // The stretched bitmap keeps the last stretch: only the rows that changed are made again.
+    stretch_.update(bits_, width_, stretchedBits_, p.w);
+    stretched_ = true;
+  }
+  return true;
 }
 
 int GdiPainter::textWidth(const std::string& text, const ui::TFont& font) {
@@ -108,6 +160,33 @@ void GdiPainter::unclip() {
   RestoreDC(dc_, savedDc_);
 }
 
-void GdiPainter::present(HDC target) const {
-  if (dc_) BitBlt(target, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+void GdiPainter::present(HDC target) {
+  if (!dc_) return;
+  if (view_.identity()) {
+    BitBlt(target, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+    return;
+  }
+  // Only the bars are filled: the picture covers the rest.
+  const view::Rect p = view_.picture();
+  const RECT bars[] = {{0, 0, windowWidth_, p.y},
+                       {0, p.y + p.h, windowWidth_, windowHeight_},
+                       {0, p.y, p.x, p.y + p.h},
+                       {p.x + p.w, p.y, windowWidth_, p.y + p.h}};
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  for (const RECT& bar : bars) {
+    if (bar.right > bar.left && bar.bottom > bar.top) FillRect(target, &bar, black);
+  }
+  // The bilinear filter keeps the thin strokes of the letters at any factor; whole multiples
+  // take the nearest pixel and stay sharp.
+  if (smooth_ && stretchPicture()) {
+    BitBlt(target, p.x, p.y, p.w, p.h, stretchedDc_, 0, 0, SRCCOPY);
+    return;
+  }
+  const int oldMode = SetStretchBltMode(target, COLORONCOLOR);
+  // A buffer still the window's size (painted before the view changed) has the picture at its
+  // top-left corner.
+  StretchBlt(target, p.x, p.y, p.w, p.h, dc_, 0, 0,
+             std::min(width_, static_cast<int>(view::ViewScale::kLayoutWidth)),
+             std::min(height_, static_cast<int>(view::ViewScale::kLayoutHeight)), SRCCOPY);
+  SetStretchBltMode(target, oldMode);
 }

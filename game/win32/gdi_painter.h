@@ -1,7 +1,10 @@
 #pragma once
-// Draws the game's window with GDI into a back buffer the size of the window: the controls as the
-// control painter lays them out, over a canvas made of the back buffer and the GDI fonts.
-// present() copies the back buffer to the window.
+// Draws the game's window with GDI into a back buffer: the controls as the control painter lays
+// them out, over a canvas made of the back buffer and the GDI fonts. One to one the back buffer
+// is the size of the window and present() copies it to the window; scaled (a view that is not
+// one to one) it is the 800 x 600 picture, which present() stretches once into its place in the
+// window with black bars around it: smooth with our bilinear filter (GDI's HALFTONE took a whole
+// core under Wine at 1920 x 1080), else GDI's nearest pixel.
 #include <windows.h>
 
 #include <memory>
@@ -10,6 +13,8 @@
 
 #include "dx/surface.h"
 #include "gdi_fonts.h"
+#include "picture_stretch.h"
+#include "session/view_scale.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
 
@@ -22,15 +27,24 @@ class GdiPainter : private ui::Canvas {
 
   // Keeps a copy of the playfield surface's pixels for the next paint.
   void uploadPlayfield(const dx::Surface& surface);
-  // Draws the whole window into the back buffer (made or remade at the given size).
+  // Where the picture goes in a window of the given size; smooth: a filter that keeps the letters
+  // readable (else the nearest pixel, for whole multiples).
+  void setView(const view::ViewScale& view, int windowWidth, int windowHeight, bool smooth);
+  // Draws the whole window (one to one) or the 800 x 600 picture (scaled) into the back buffer,
+  // made or remade at its size; width and height are the window's.
   void paint(const ui::TForm* form, int width, int height);
-  // Copies the back buffer to the device context at (0, 0).
-  void present(HDC target) const;
+  // One to one: copies the back buffer to the device context at (0, 0). Scaled: stretches it to
+  // the view's picture and fills the bars around it black.
+  void present(HDC target);
   // The back buffer's pixels (0xAARRGGBB, top row first), for tests.
   const std::uint32_t* pixels() const { return bits_; }
 
  private:
   void resize(int width, int height);
+  // The smoothly stretched picture at the view's size, made if it is out of date; false if
+  // Windows cannot make its bitmap.
+  bool stretchPicture();
+  void freeStretched();
   void drawPixels(const std::uint32_t* pixels, int left, int top, int width, int height);
 
   // ui::Canvas.
@@ -53,4 +67,15 @@ class GdiPainter : private ui::Canvas {
   int height_ = 0;
   std::vector<dx::Pixel> playfield_;
   int savedDc_ = 0;
+  view::ViewScale view_;
+  int windowWidth_ = 0;
+  int windowHeight_ = 0;
+  bool smooth_ = false;
+  // The smooth stretch: the picture at its size in the window, made again after each paint.
+  win::PictureStretch stretch_;
+  HDC stretchedDc_ = nullptr;
+  HBITMAP stretchedBitmap_ = nullptr;
+  HGDIOBJ stretchedOld_ = nullptr;
+  std::uint32_t* stretchedBits_ = nullptr;
+  bool stretched_ = false;
 };

@@ -19,23 +19,51 @@ constexpr int kLayoutWidth = 800;
 constexpr int kLayoutHeight = 600;
 constexpr UINT_PTR kGameTimer = 1;
 const wchar_t kWindowClass[] = L"TForm1";
+// Borderless, no caption drawn; the system menu and the minimise box let the task bar minimise
+// and restore it.
+constexpr DWORD kFullScreenStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
+// A normal window that can be resized.
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 
-// The password dialog's texts and answer.
+// The password dialog's texts and answer, and the picture it is centred on (screen pixels).
 struct PasswordBox {
   std::wstring caption;
   std::wstring prompt;
   std::wstring text;
+  RECT picture;
 };
 
-// Where the game's 800 x 600 picture is on the screen: the window's client area from its
-// top-left corner, at most 800 x 600.
-RECT pictureOnScreen(HWND window) {
-  RECT client{0, 0, kLayoutWidth, kLayoutHeight};
-  if (window) GetClientRect(window, &client);
-  POINT origin{0, 0};
-  if (window) ClientToScreen(window, &origin);
-  return RECT{origin.x, origin.y, origin.x + std::min<LONG>(client.right, kLayoutWidth),
-              origin.y + std::min<LONG>(client.bottom, kLayoutHeight)};
+// Moves a window (a box) to the centre of an area of the screen.
+void centreOn(HWND window, const RECT& area) {
+  RECT r;
+  GetWindowRect(window, &r);
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+  SetWindowPos(window, nullptr, area.left + (area.right - area.left - w) / 2,
+               area.top + (area.bottom - area.top - h) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The message box about to open is centred on this area (screen pixels); Windows would centre it
+// on the screen.
+thread_local RECT messageBoxArea;
+thread_local HHOOK messageBoxHook = nullptr;
+
+// Alt+Enter pressed: the key down (bit 29 of its data is the Alt key), not repeated.
+bool isAltEnter(UINT msg, WPARAM wp, LPARAM lp) {
+  return msg == WM_SYSKEYDOWN && wp == VK_RETURN && (lp & (1 << 29));
+}
+
+LRESULT CALLBACK centreMessageBox(int code, WPARAM wp, LPARAM lp) {
+  HHOOK hook = messageBoxHook;
+  if (code == HCBT_ACTIVATE) {
+    // The box's first activation: it has its size now.
+    centreOn(reinterpret_cast<HWND>(wp), messageBoxArea);
+    UnhookWindowsHookEx(hook);
+    messageBoxHook = nullptr;
+    return 0;
+  }
+  return CallNextHookEx(hook, code, wp, lp);
 }
 
 INT_PTR CALLBACK passwordProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
@@ -49,15 +77,9 @@ INT_PTR CALLBACK passwordProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
       SetDlgItemTextW(dialog, IDC_PASSWORD_EDIT, box->text.c_str());
       // At most 255 characters, like the runtime's input box.
       SendDlgItemMessageW(dialog, IDC_PASSWORD_EDIT, EM_LIMITTEXT, 255, 0);
-      // Centred on the game's 800 x 600 picture (as on Linux), not on the whole screen where
-      // it would cover the menu's "Koniec" on a larger one.
-      RECT r;
-      GetWindowRect(dialog, &r);
-      const int w = r.right - r.left;
-      const int h = r.bottom - r.top;
-      const RECT area = pictureOnScreen(GetParent(dialog));
-      SetWindowPos(dialog, nullptr, area.left + (area.right - area.left - w) / 2,
-                   area.top + (area.bottom - area.top - h) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      // Centred on the game's picture (as on Linux), not on the whole screen where it would
+      // cover the menu's "Koniec" on a larger one.
+      centreOn(dialog, box->picture);
       SetFocus(GetDlgItem(dialog, IDC_PASSWORD_EDIT));
       return FALSE;
     }
@@ -89,6 +111,7 @@ Win32Host::Win32Host(HINSTANCE instance, const Win32Options& options)
 }
 
 Win32Host::~Win32Host() {
+  if (boxKeyHook_) UnhookWindowsHookEx(boxKeyHook_);
   if (hwnd_) DestroyWindow(hwnd_);
   if (traceFile_) std::fclose(traceFile_);
 }
@@ -106,22 +129,24 @@ bool Win32Host::open() {
     return false;
   }
   // The crosshair from the program's own resources; its hot spot is its top-left pixel.
-  attackCursor_ = LoadCursorA(instance_, "ATTACK");
-  // Borderless, no caption drawn; the system menu and the minimise box let the task bar
-  // minimise and restore it.
-  DWORD style = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
+  cursors_.setResourceCrosshair(LoadCursorA(instance_, "ATTACK"));
+  DWORD style = kFullScreenStyle;
   int x = 0;
   int y = 0;
   int w = GetSystemMetrics(SM_CXSCREEN);
   int h = GetSystemMetrics(SM_CYSCREEN);
+  fullScreen_ = !options_.windowed;
   if (options_.windowed) {
-    style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    // 800 x 600 inside its frame, centred on the primary monitor's work area.
+    style = kWindowStyle;
     RECT r{0, 0, kLayoutWidth, kLayoutHeight};
     AdjustWindowRect(&r, style, FALSE);
     w = r.right - r.left;
     h = r.bottom - r.top;
-    x = CW_USEDEFAULT;
-    y = CW_USEDEFAULT;
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    x = work.left + std::max<LONG>(0, (work.right - work.left - w) / 2);
+    y = work.top + std::max<LONG>(0, (work.bottom - work.top - h) / 2);
   }
   hwnd_ = CreateWindowExW(0, kWindowClass, L"cinegard", style, x, y, w, h, nullptr, nullptr,
                           instance_, this);
@@ -130,7 +155,86 @@ bool Win32Host::open() {
     return false;
   }
   pacer_ = FramePacer(currentRefreshHz(), options_.tickRate);
+  buildView();
   return true;
+}
+
+void Win32Host::buildView() {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(hwnd_, &client);
+  view_ = view::ViewScale();
+  if (options_.scale != view::ScaleMode::none) {
+    view_ = view::ViewScale(options_.scale, client.right, client.bottom);
+  }
+  painter_.setView(view_, client.right, client.bottom, options_.scale == view::ScaleMode::fit);
+  cursors_.setScale(view_);
+  dirty_ = true;
+  // The cursor under the pointer at the new scale, without waiting for a move.
+  POINT p;
+  if (session_ && GetCursorPos(&p) && WindowFromPoint(p) == hwnd_) {
+    ScreenToClient(hwnd_, &p);
+    if (p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom) {
+      const ui::TPoint at = toGame(p.x, p.y);
+      cursors_.show(cursorFor(at.X, at.Y));
+    }
+  }
+}
+
+void Win32Host::toggleFullScreen() {
+  fullScreen_ = !fullScreen_;
+  // An open box keeps the keyboard: the window changes without being activated.
+  HWND box = session_ && session_->boxOpen() ? GetActiveWindow() : nullptr;
+  if (box == hwnd_) box = nullptr;
+  HWND focus = box ? GetFocus() : nullptr;
+  const UINT activate = box ? SWP_NOACTIVATE : 0;
+  // Out of the maximized state first, so the new place and size are the window's own.
+  if (IsZoomed(hwnd_)) ShowWindow(hwnd_, box ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  monitor.rcMonitor = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  monitor.rcWork = monitor.rcMonitor;
+  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+  if (fullScreen_) {
+    SetWindowLongPtrW(hwnd_, GWL_STYLE, kFullScreenStyle | WS_VISIBLE);
+    const RECT& m = monitor.rcMonitor;
+    SetWindowPos(hwnd_, HWND_TOP, m.left, m.top, m.right - m.left, m.bottom - m.top,
+                 SWP_FRAMECHANGED | SWP_SHOWWINDOW | activate);
+  } else {
+    SetWindowLongPtrW(hwnd_, GWL_STYLE, kWindowStyle | WS_VISIBLE);
+    RECT r{0, 0, kLayoutWidth, kLayoutHeight};
+    AdjustWindowRect(&r, kWindowStyle, FALSE);
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    const RECT& work = monitor.rcWork;
+    SetWindowPos(hwnd_, HWND_TOP, work.left + std::max<LONG>(0, (work.right - work.left - w) / 2),
+                 work.top + std::max<LONG>(0, (work.bottom - work.top - h) / 2), w, h,
+                 SWP_FRAMECHANGED | SWP_SHOWWINDOW | activate);
+  }
+  buildView();
+  if (box) {
+    // The box moves to the picture's new place, above the window, with its focus.
+    centreOn(box, pictureOnScreen());
+    SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(box);
+    if (focus) SetFocus(focus);
+  } else {
+    SetForegroundWindow(hwnd_);
+    SetFocus(hwnd_);
+  }
+}
+
+RECT Win32Host::pictureOnScreen() const {
+  RECT client{0, 0, kLayoutWidth, kLayoutHeight};
+  GetClientRect(hwnd_, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd_, &origin);
+  if (view_.identity()) {
+    // The client area from its top-left corner, at most 800 x 600.
+    return RECT{origin.x, origin.y, origin.x + std::min<LONG>(client.right, kLayoutWidth),
+                origin.y + std::min<LONG>(client.bottom, kLayoutHeight)};
+  }
+  const view::Rect p = view_.picture();
+  return RECT{origin.x + p.x, origin.y + p.y, origin.x + p.x + p.w, origin.y + p.y + p.h};
 }
 
 std::int64_t Win32Host::nowMs() {
@@ -204,9 +308,30 @@ void Win32Host::onTimer() {
   }
 }
 
+// The host whose box is open, for the boxes' key hook.
+static thread_local Win32Host* boxHost = nullptr;
+
+LRESULT CALLBACK Win32Host::boxKeys(int code, WPARAM wp, LPARAM lp) {
+  auto* m = reinterpret_cast<MSG*>(lp);
+  if (code >= 0 && boxHost && m) {
+    // Alt+Enter in a box switches the game's window as it does outside one.
+    if (isAltEnter(m->message, m->wParam, m->lParam)) {
+      if (!(m->lParam & 0x40000000)) boxHost->toggleFullScreen();
+      return TRUE;
+    }
+    if (m->message == WM_SYSCHAR && m->wParam == '\r') return TRUE;
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
 void Win32Host::openBox() {
   session_->boxOpened();
   armBoxTimer();
+  // Keys in the box's own loop.
+  if (!boxKeyHook_) {
+    boxHost = this;
+    boxKeyHook_ = SetWindowsHookExW(WH_MSGFILTER, boxKeys, nullptr, GetCurrentThreadId());
+  }
 }
 
 void Win32Host::closeBox(bool message) {
@@ -214,6 +339,9 @@ void Win32Host::closeBox(bool message) {
   if (!session_->boxOpen()) {
     KillTimer(hwnd_, kGameTimer);
     boxTimer_.reset();
+    if (boxKeyHook_) UnhookWindowsHookEx(boxKeyHook_);
+    boxKeyHook_ = nullptr;
+    boxHost = nullptr;
   }
   dirty_ = true;
 }
@@ -257,11 +385,25 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DISPLAYCHANGE:
       // Another program changed the display's mode: cover the new screen as at start-up, and
       // pace the frames to the new rate.
-      if (!options_.windowed) {
+      if (fullScreen_) {
         SetWindowPos(hwnd_, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
       }
       pacer_ = FramePacer(currentRefreshHz(), options_.tickRate);
       dirty_ = true;
+      return 0;
+    case WM_SIZE:
+      // The picture follows the window's size.
+      if (wp == SIZE_MINIMIZED) return 0;
+      buildView();
+      // Inside a box's loop or while the frame is dragged the main loop does not run.
+      if (session_ && (sizing_ || session_->boxOpen())) {
+        paint();
+        present();
+      }
+      return 0;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+      sizing_ = msg == WM_ENTERSIZEMOVE;
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -290,15 +432,18 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
         POINT p;
         GetCursorPos(&p);
         ScreenToClient(hwnd_, &p);
-        SetCursor(cursorFor(p.x, p.y));
+        const ui::TPoint at = toGame(p.x, p.y);
+        cursors_.show(cursorFor(at.X, at.Y));
         return TRUE;
       }
       break;
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
       if (!session_) return 0;
-      session_->mouseMove(x, y);
+      const ui::TPoint at = toGame(x, y);
+      session_->mouseMove(at.X, at.Y);
       if (!session_->boxOpen()) dirty_ = true;
       return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -307,18 +452,28 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONUP: {
       if (!session_) return 0;
       const bool box = session_->boxOpen();
+      const ui::TPoint at = toGame(x, y);
       if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP) {
-        session_->mouseUp(x, y, gameButton(msg));
+        session_->mouseUp(at.X, at.Y, gameButton(msg));
       } else {
-        session_->mouseDown(x, y, gameButton(msg));
+        session_->mouseDown(at.X, at.Y, gameButton(msg));
       }
       if (box) return 0;
-      SetCursor(cursorFor(x, y));
+      cursors_.show(cursorFor(at.X, at.Y));
       dirty_ = true;
       return 0;
     }
+    case WM_SYSCHAR:
+      // Alt+Enter's character: no beep, no menu.
+      if (wp == '\r') return 0;
+      break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
+      // Alt+Enter switches between full screen and a window, once per press.
+      if (isAltEnter(msg, wp, lp)) {
+        if (!(lp & 0x40000000)) toggleFullScreen();
+        return 0;
+      }
       char c = 0;
       if (wp == VK_RETURN) c = 13;
       if (wp == VK_SPACE) c = 32;
@@ -350,21 +505,18 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
 
 HCURSOR Win32Host::cursorFor(int x, int y) {
   TForm1* f = form();
-  ui::TCursor id = f ? f->CursorAt(x, y) : ui::crDefault;
-  if (id == ui::crHSplit && f && f->Screen.Cursors.count(ui::crHSplit) && attackCursor_) {
-    return attackCursor_;
-  }
-  if (id == ui::crHandPoint) return LoadCursorA(nullptr, IDC_HAND);
-  if (id == ui::crHSplit) return LoadCursorA(nullptr, IDC_SIZEWE);
-  return LoadCursorA(nullptr, IDC_ARROW);
+  if (!f) return LoadCursorA(nullptr, IDC_ARROW);
+  return cursors_.cursor(f->Screen, f->CursorAt(x, y));
 }
 
 void Win32Host::deliver(const DemoInput& input) {
-  const LPARAM at = MAKELPARAM(input.x, input.y);
+  // The first window pixel that shows the game pixel.
+  const view::Rect pixel = view_.toWindow(view::Rect{input.x, input.y, 1, 1});
+  const LPARAM at = MAKELPARAM(pixel.x, pixel.y);
   const bool left = input.button == ui::TMouseButton::mbLeft;
   switch (input.kind) {
     case DemoInput::Move: {
-      POINT screen{input.x, input.y};
+      POINT screen{pixel.x, pixel.y};
       ClientToScreen(hwnd_, &screen);
       SetCursorPos(screen.x, screen.y);
       return;
@@ -438,13 +590,18 @@ void Win32Host::showMessage(const std::string& caption, const std::string& text)
   // A box during start-up shows the window it belongs to.
   showWindow();
   openBox();
+  messageBoxArea = pictureOnScreen();
+  messageBoxHook = SetWindowsHookExW(WH_CBT, centreMessageBox, nullptr, GetCurrentThreadId());
   MessageBoxW(hwnd_, win::widen(text).c_str(), win::widen(caption).c_str(), MB_OK | MB_ICONERROR);
+  if (messageBoxHook) UnhookWindowsHookEx(messageBoxHook);
+  messageBoxHook = nullptr;
   closeBox(true);
 }
 
 std::string Win32Host::inputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& defaultText) {
-  PasswordBox box{win::widen(caption), win::widen(prompt), win::widen(defaultText)};
+  PasswordBox box{win::widen(caption), win::widen(prompt), win::widen(defaultText),
+                  pictureOnScreen()};
   openBox();
   const INT_PTR result = DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_PASSWORD), hwnd_,
                                          passwordProc, reinterpret_cast<LPARAM>(&box));
@@ -460,9 +617,9 @@ ui::TPoint Win32Host::cursorPos() {
   POINT p{0, 0};
   GetCursorPos(&p);
   // The window starts at the screen's corner, so this changes nothing there; in a window it
-  // keeps screen and playfield coordinates apart.
+  // keeps screen and playfield coordinates apart. Then from the window's pixels to the game's.
   ScreenToClient(hwnd_, &p);
-  return ui::TPoint{p.x, p.y};
+  return toGame(p.x, p.y);
 }
 
 std::uint32_t Win32Host::randomSeed() {

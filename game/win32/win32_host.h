@@ -1,8 +1,8 @@
 #pragma once
-// The Windows front end: one borderless window over the screen from its top-left corner, the
-// message loop (the session's passes; it sleeps until the next input, frame or window timer),
-// GDI
-// drawing with its own frame pacing, JPEG through WIC, message boxes and the password dialog.
+// The Windows front end: one borderless window over the screen from its top-left corner (or a
+// normal window; Alt+Enter switches), the message loop (the session's passes; it sleeps until the
+// next input, frame or window timer), GDI drawing with its own frame pacing, the picture scaled
+// to the window's size with --scale, JPEG through WIC, message boxes and the password dialog.
 #include <windows.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "game_cursors.h"
 #include "gdi_fonts.h"
 #include "gdi_painter.h"
 #include "host.h"
@@ -18,6 +19,7 @@
 #include "session/game_session.h"
 #include "session/session_window.h"
 #include "session/timer_arming.h"
+#include "session/view_scale.h"
 #include "session/window_options.h"
 
 using Win32Options = WindowOptions;
@@ -62,6 +64,8 @@ class Win32Host : public Host, public SessionWindow {
 
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  // The keys of a box's loop (Windows' own): Alt+Enter reaches the game's window.
+  static LRESULT CALLBACK boxKeys(int code, WPARAM wp, LPARAM lp);
   LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
   std::int64_t nowUs() const override { return options_.sinceStartUs(); }
   void paint();
@@ -73,7 +77,16 @@ class Win32Host : public Host, public SessionWindow {
   void onTimer();
   void openBox();
   void closeBox(bool message);
+  // The cursor at a point of the game's 800 x 600 frame.
   HCURSOR cursorFor(int x, int y);
+  // Where the picture goes in the window at its present size, and the cursors at that scale.
+  void buildView();
+  // Between the borderless window over the window's monitor and a normal 800 x 600 window.
+  void toggleFullScreen();
+  // A window pixel in the game's frame.
+  ui::TPoint toGame(int x, int y) const { return view_.toGame(x, y); }
+  // The game's picture on the screen, where boxes are centred.
+  RECT pictureOnScreen() const;
   TForm1* form() { return session_ ? &session_->form() : nullptr; }
 
   HINSTANCE instance_;
@@ -82,7 +95,10 @@ class Win32Host : public Host, public SessionWindow {
   GdiFonts fonts_;
   GdiPainter painter_{fonts_};
   FramePacer pacer_{60};
-  HCURSOR attackCursor_ = nullptr;
+  win::GameCursors cursors_;
+  view::ViewScale view_;
+  bool fullScreen_ = false;
+  bool sizing_ = false;  // the user drags the window's frame (Windows' own loop runs)
   std::FILE* traceFile_ = nullptr;
   bool firstPresentTraced_ = false;
   bool shown_ = false;
@@ -91,6 +107,7 @@ class Win32Host : public Host, public SessionWindow {
   bool closing_ = false;
   bool dirty_ = true;
   TimerArming boxTimer_;
+  HHOOK boxKeyHook_ = nullptr;
 
   GameSession* session_ = nullptr;
 };

@@ -1,19 +1,25 @@
-// The Windows pieces of the game: JPEG through WIC, the crosshair cursor file, the fonts.
+// The Windows pieces of the game: JPEG through WIC, the crosshair cursor file and the scaled
+// cursors, the fonts, the GDI painter one to one and scaled.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "cursor_file.h"
 #include "dx/errors.h"
 #include "dx/file_bytes.h"
+#include "game_cursors.h"
 #include "gdi_fonts.h"
 #include "gdi_painter.h"
 #include "headless/null_host.h"
 #include "jpeg/jpeg_reader.h"
 #include "jpeg/jpeg_writer.h"
+#include "picture_stretch.h"
 #include "ui/timage.h"
 #include "ui/tlabel.h"
 #include "ui/tmemo.h"
@@ -153,6 +159,223 @@ TEST(GdiPainter, FillsOpaqueLabelsAndClipsTheMemo) {
   for (int y = 130; y < 160; ++y) {
     for (int x = 0; x < 160; ++x) ASSERT_EQ(pixel(x, y), 0x102030u) << x << "," << y;
   }
+}
+
+// The crosshair at the picture's scale: every pixel a block of the scaled size, the hot spot at
+// the scaled top-left corner; Windows takes it at that size.
+TEST(GameCursors, CrosshairScalesWithThePictureHotSpotAtItsTopLeft) {
+  const ui::CursorImage attack = ui::makeAttackCursor();
+  struct Case {
+    int windowW, windowH, size;
+  };
+  for (const Case& c : {Case{1920, 1080, 58}, Case{1600, 1200, 64}, Case{2560, 1440, 77}}) {
+    const view::ViewScale scale(view::ScaleMode::fit, c.windowW, c.windowH);
+    const ui::CursorImage big = win::scaleCursorImage(attack, scale);
+    ASSERT_EQ(big.width, c.size) << c.windowW;
+    ASSERT_EQ(big.height, c.size);
+    EXPECT_EQ(big.hotX, 0);
+    EXPECT_EQ(big.hotY, 0);
+    // Each scaled pixel shows the crosshair's pixel it covers.
+    for (int y = 0; y < big.height; ++y) {
+      for (int x = 0; x < big.width; ++x) {
+        ASSERT_EQ(big.pixels[y * big.width + x],
+                  attack.pixels[(y * 32 / c.size) * 32 + x * 32 / c.size])
+            << x << "," << y;
+      }
+    }
+  }
+  // A hot spot inside the picture moves with it.
+  ui::CursorImage dot = attack;
+  dot.hotX = 10;
+  dot.hotY = 5;
+  const ui::CursorImage twice =
+      win::scaleCursorImage(dot, view::ViewScale(view::ScaleMode::integer, 1600, 1200));
+  EXPECT_EQ(twice.hotX, 20);
+  EXPECT_EQ(twice.hotY, 10);
+
+  win::GameCursors cursors;
+  ui::TScreen screen;
+  screen.Cursors[ui::crHSplit] = attack;
+  cursors.setScale(view::ViewScale(view::ScaleMode::fit, 1920, 1080));
+  HCURSOR cursor = cursors.cursor(screen, ui::crHSplit);
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(cursors.cursor(screen, ui::crHSplit), cursor) << "made once per scale";
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(cursor, &info));
+  EXPECT_FALSE(info.fIcon);
+  EXPECT_EQ(info.xHotspot, 0u);
+  EXPECT_EQ(info.yHotspot, 0u);
+  BITMAP mask{};
+  GetObjectA(info.hbmMask, sizeof mask, &mask);
+  EXPECT_EQ(mask.bmWidth, 58);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  // Numbers without a picture of their own are the system's cursors.
+  EXPECT_EQ(cursors.cursor(screen, ui::crHandPoint), LoadCursorA(nullptr, IDC_HAND));
+}
+
+// Scaled, the 800 x 600 picture is stretched once to its place in the window and the bars
+// around it are black; one to one, the window's back buffer is copied as it is.
+TEST(GdiPainter, StretchesThePictureIntoItsPlaceWithBlackBars) {
+  NullHost host;
+  ui::TApplication app(host);
+  ui::TForm form("Form1", app);
+  // The left half red (a picture), the right half blue (the form).
+  form.Color = 0x0000FF;
+  ui::TImage image("Image1", [](const std::string&) {
+    dx::Picture p;
+    p.width = 400;
+    p.height = 600;
+    p.pixels.assign(400 * 600, dx::rgb(255, 0, 0));
+    return p;
+  });
+  image.LoadFromFile("left");
+  form.AddControl(&image);
+  GdiFonts fonts;
+
+  struct Case {
+    view::ScaleMode mode;
+    bool smooth;
+    int w, h;
+    view::Rect picture;
+  };
+  for (const Case& c : {Case{view::ScaleMode::fit, true, 1920, 1080, {240, 0, 1440, 1080}},
+                        Case{view::ScaleMode::integer, false, 1920, 1300, {160, 50, 1600, 1200}},
+                        Case{view::ScaleMode::fit, true, 1000, 1000, {0, 125, 1000, 750}}}) {
+    GdiPainter painter(fonts);
+    const view::ViewScale view(c.mode, c.w, c.h);
+    ASSERT_EQ(view.picture(), c.picture);
+    painter.setView(view, c.w, c.h, c.smooth);
+    painter.paint(&form, c.w, c.h);
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = c.w;
+    info.bmiHeader.biHeight = -c.h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bitmap, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    // Something other than black where the bars go, so the test sees them filled.
+    RECT all{0, 0, c.w, c.h};
+    HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    FillRect(dc, &all, grey);
+    DeleteObject(grey);
+    painter.present(dc);
+    GdiFlush();
+    auto pixel = [&](int x, int y) {
+      return static_cast<const std::uint32_t*>(bits)[y * c.w + x] & 0xFFFFFFu;
+    };
+    const view::Rect& p = c.picture;
+    // The bars, up to the picture's edge pixel.
+    if (p.x > 0) {
+      EXPECT_EQ(pixel(0, c.h / 2), 0u);
+      EXPECT_EQ(pixel(p.x - 1, c.h / 2), 0u);
+      EXPECT_EQ(pixel(p.x + p.w, c.h / 2), 0u);
+      EXPECT_EQ(pixel(c.w - 1, c.h - 1), 0u);
+    }
+    if (p.y > 0) {
+      EXPECT_EQ(pixel(c.w / 2, 0), 0u);
+      EXPECT_EQ(pixel(c.w / 2, p.y - 1), 0u);
+      EXPECT_EQ(pixel(c.w / 2, p.y + p.h), 0u);
+    }
+    // The picture: red left half, blue right half, edges included (the filter may blend only
+    // along the middle).
+    EXPECT_EQ(pixel(p.x, p.y), 0xFF0000u) << c.w;
+    EXPECT_EQ(pixel(p.x + p.w / 4, p.y + p.h / 2), 0xFF0000u);
+    EXPECT_EQ(pixel(p.x + p.w / 2 - 3, p.y + p.h - 1), 0xFF0000u);
+    EXPECT_EQ(pixel(p.x + p.w / 2 + 3, p.y), 0x0000FFu);
+    EXPECT_EQ(pixel(p.x + p.w - 1, p.y + p.h - 1), 0x0000FFu);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+  }
+}
+
+// The bilinear stretch against the filter worked out in floating point: every output pixel
+// within 2 of it in every channel, at the factors the game stretches by and a smaller size;
+// stretched up the corners keep the picture's corner pixels, and one to one is a copy. An update
+// after some rows changed gives what a whole stretch gives.
+TEST(PictureStretch, MatchesTheBilinearFilterAtEverySize) {
+  const int sw = 80;
+  const int sh = 60;
+  std::mt19937 random(7);
+  std::vector<std::uint32_t> source(sw * sh);
+  for (std::uint32_t& p : source) p = random();
+  auto channel = [](std::uint32_t p, int c) { return static_cast<double>((p >> (8 * c)) & 0xFF); };
+  struct Size {
+    int w, h;
+  };
+  for (const Size& size : {Size{80, 60}, Size{144, 108}, Size{160, 120}, Size{100, 75},
+                           Size{256, 192}, Size{64, 48}}) {
+    win::PictureStretch stretch;
+    stretch.prepare(sw, sh, size.w, size.h);
+    std::vector<std::uint32_t> out(size.w * size.h + 3, 0xDEADBEEF);
+    stretch.run(source.data(), sw, out.data(), size.w);
+    EXPECT_EQ(out[size.w * size.h], 0xDEADBEEF) << "wrote past the end";
+    if (size.w == sw) {
+      EXPECT_EQ(std::vector<std::uint32_t>(out.begin(), out.begin() + sw * sh), source);
+    }
+    if (size.w >= sw) {
+      EXPECT_EQ(out[0], source[0]);
+      EXPECT_EQ(out[size.w * size.h - 1], source[sw * sh - 1]);
+    }
+    int worst = 0;
+    for (int y = 0; y < size.h; ++y) {
+      const double sy = std::clamp((y + 0.5) * sh / size.h - 0.5, 0.0, sh - 1.0);
+      const int y0 = static_cast<int>(sy);
+      const int y1 = std::min(y0 + 1, sh - 1);
+      for (int x = 0; x < size.w; ++x) {
+        const double sx = std::clamp((x + 0.5) * sw / size.w - 0.5, 0.0, sw - 1.0);
+        const int x0 = static_cast<int>(sx);
+        const int x1 = std::min(x0 + 1, sw - 1);
+        for (int c = 0; c < 4; ++c) {
+          const double top = channel(source[y0 * sw + x0], c) * (1 - (sx - x0)) +
+                             channel(source[y0 * sw + x1], c) * (sx - x0);
+          const double bottom = channel(source[y1 * sw + x0], c) * (1 - (sx - x0)) +
+                                channel(source[y1 * sw + x1], c) * (sx - x0);
+          const double want = top * (1 - (sy - y0)) + bottom * (sy - y0);
+          worst = std::max(
+              worst,
+              static_cast<int>(std::lround(std::fabs(channel(out[y * size.w + x], c) - want))));
+        }
+      }
+    }
+    EXPECT_LE(worst, 2) << size.w << " x " << size.h;
+  }
+  // An update remakes only what changed and ends with the same output as a whole stretch: rows
+  // changed at the top, in the middle and at the bottom edge, in a source with a wider stride.
+  {
+    const int stride = sw + 5;
+    std::vector<std::uint32_t> wide(stride * sh);
+    for (std::uint32_t& p : wide) p = random();
+    win::PictureStretch updated;
+    updated.prepare(sw, sh, 144, 108);
+    std::vector<std::uint32_t> out(144 * 108);
+    updated.run(wide.data(), stride, out.data(), 144);
+    for (int round = 0; round < 3; ++round) {
+      for (int y : {0, 17, 18, 30 + round, sh - 1}) {
+        for (int x = 0; x < sw; x += 3 + round) wide[y * stride + x] = random();
+      }
+      updated.update(wide.data(), stride, out.data(), 144);
+      win::PictureStretch whole;
+      whole.prepare(sw, sh, 144, 108);
+      std::vector<std::uint32_t> want(144 * 108);
+      whole.run(wide.data(), stride, want.data(), 144);
+      ASSERT_EQ(out, want) << "round " << round;
+    }
+  }
+  // A plain colour stays exactly that colour.
+  std::vector<std::uint32_t> white(sw * sh, 0xFFFFFFFF);
+  win::PictureStretch stretch;
+  stretch.prepare(sw, sh, 144, 108);
+  std::vector<std::uint32_t> out(144 * 108);
+  stretch.run(white.data(), sw, out.data(), 144);
+  for (std::uint32_t p : out) ASSERT_EQ(p, 0xFFFFFFFFu);
 }
 
 }  // namespace

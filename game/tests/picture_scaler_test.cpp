@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -158,6 +160,44 @@ TEST(PictureScaler, FiltersGiveTheExpectedPixels) {
   Buffer flat(kW, kH, 0xFF804020u);
   fit.scale(flat.in(), out.out(), fit.picture());
   for (std::uint32_t p : out.pixels) ASSERT_EQ(p, 0xFF804020u);
+}
+
+// The linear filter against bilinear filtering worked out in floating point, at the factors the
+// game scales by and smaller ones: every pixel within 2 of it in every channel.
+TEST(PictureScaler, LinearMatchesFloatingPointBilinearAtEverySize) {
+  const int sw = 80;
+  const int sh = 60;
+  std::mt19937 random(7);
+  std::vector<std::uint32_t> source(sw * sh);
+  for (std::uint32_t& p : source) p = random();
+  auto channel = [](std::uint32_t p, int c) { return static_cast<double>((p >> (8 * c)) & 0xFF); };
+  for (const auto& [w, h] :
+       {std::pair{80, 60}, {144, 108}, {160, 120}, {100, 75}, {256, 192}, {64, 48}}) {
+    const PictureScaler scaler(sw, sh, Rect{0, 0, w, h}, PictureScaler::Filter::linear);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+    scaler.scale({source.data(), sw, sh, sw}, {out.data(), w, h, w}, scaler.picture());
+    int worst = 0;
+    for (int y = 0; y < h; ++y) {
+      const double sy = std::clamp((y + 0.5) * sh / h - 0.5, 0.0, sh - 1.0);
+      const int y0 = static_cast<int>(sy);
+      const int y1 = std::min(y0 + 1, sh - 1);
+      for (int x = 0; x < w; ++x) {
+        const double sx = std::clamp((x + 0.5) * sw / w - 0.5, 0.0, sw - 1.0);
+        const int x0 = static_cast<int>(sx);
+        const int x1 = std::min(x0 + 1, sw - 1);
+        for (int c = 0; c < 4; ++c) {
+          const double top = channel(source[y0 * sw + x0], c) * (1 - (sx - x0)) +
+                             channel(source[y0 * sw + x1], c) * (sx - x0);
+          const double bottom = channel(source[y1 * sw + x0], c) * (1 - (sx - x0)) +
+                                channel(source[y1 * sw + x1], c) * (sx - x0);
+          const double want = top * (1 - (sy - y0)) + bottom * (sy - y0);
+          worst = std::max(
+              worst, static_cast<int>(std::lround(std::fabs(channel(out[y * w + x], c) - want))));
+        }
+      }
+    }
+    EXPECT_LE(worst, 2) << w << " x " << h;
+  }
 }
 
 TEST(FrameChanges, ReportsChangedTilesJoinedIntoRuns) {

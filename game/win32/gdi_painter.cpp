@@ -96,7 +96,7 @@ void GdiPainter::freeStretched() {
 
 bool GdiPainter::stretchPicture() {
   const view::Rect p = view_.picture();
-  if (stretch_.targetWidth() != p.w || stretch_.targetHeight() != p.h || !stretchedDc_) {
+  if (!scaler_ || scaler_->picture().w != p.w || scaler_->picture().h != p.h || !stretchedDc_) {
     freeStretched();
     BITMAPINFO info = dibHeader(p.w, p.h);
     void* bits = nullptr;
@@ -105,14 +105,20 @@ bool GdiPainter::stretchPicture() {
     stretchedBits_ = static_cast<std::uint32_t*>(bits);
     stretchedDc_ = CreateCompatibleDC(nullptr);
     stretchedOld_ = SelectObject(stretchedDc_, stretchedBitmap_);
-    stretch_.prepare(view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight, p.w, p.h);
+    scaler_.emplace(view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight,
+                    view::Rect{0, 0, p.w, p.h}, view::PictureScaler::Filter::linear);
+    changes_.forget();
     stretched_ = false;
   }
   // A buffer still the window's size (painted before the view changed) waits for the next paint.
   if (!stretched_ && width_ >= view::ViewScale::kLayoutWidth &&
       height_ >= view::ViewScale::kLayoutHeight) {
-    // The stretched bitmap keeps the last stretch: only the rows that changed are made again.
-    stretch_.update(bits_, width_, stretchedBits_, p.w);
+    // The stretched bitmap keeps the last stretch: only what changed is made again.
+    const view::ConstPixels32 from{bits_, view::ViewScale::kLayoutWidth,
+                                   view::ViewScale::kLayoutHeight, width_};
+    const view::Pixels32 to{stretchedBits_, p.w, p.h, p.w};
+    for (const view::Rect& changed : changes_.update(from))
+      scaler_->scale(from, to, scaler_->affected(changed));
     stretched_ = true;
   }
   return true;

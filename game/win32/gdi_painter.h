@@ -8,12 +8,14 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dx/surface.h"
 #include "gdi_fonts.h"
-#include "picture_stretch.h"
+#include "session/frame_changes.h"
+#include "session/picture_scaler.h"
 #include "session/view_scale.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
@@ -71,8 +73,10 @@ class GdiPainter : private ui::Canvas {
   int windowWidth_ = 0;
   int windowHeight_ = 0;
   bool smooth_ = false;
-  // The smooth stretch: the picture at its size in the window, made again after each paint.
-  win::PictureStretch stretch_;
+  // The smooth stretch: the picture at its size in the window. After each paint only the tiles
+  // that changed are stretched again (in a level most of the picture stays as it was).
+  std::optional<view::PictureScaler> scaler_;
+  view::FrameChanges changes_;
   HDC stretchedDc_ = nullptr;
   HBITMAP stretchedBitmap_ = nullptr;
   HGDIOBJ stretchedOld_ = nullptr;

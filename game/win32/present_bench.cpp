@@ -15,7 +15,7 @@
 #include "gdi_fonts.h"
 #include "gdi_painter.h"
 #include "headless/null_host.h"
-#include "picture_stretch.h"
+#include "session/picture_scaler.h"
 #include "ui/timage.h"
 
 namespace {
@@ -115,10 +115,10 @@ int main(int argc, char** argv) {
     for (std::uint32_t& p : source) p = seed = seed * 1664525u + 1013904223u;
     for (const view::Rect size : {view::Rect{0, 0, 1440, 1080}, view::Rect{0, 0, 1920, 1440}}) {
       std::vector<std::uint32_t> out(static_cast<std::size_t>(size.w) * size.h);
-      win::PictureStretch stretch;
-      stretch.prepare(800, 600, size.w, size.h);
-      const double ms =
-          medianMs(rounds, [&] { stretch.run(source.data(), 800, out.data(), size.w); });
+      const view::PictureScaler scaler(800, 600, size, view::PictureScaler::Filter::linear);
+      const view::ConstPixels32 from{source.data(), 800, 600, 800};
+      const view::Pixels32 to{out.data(), size.w, size.h, size.w};
+      const double ms = medianMs(rounds, [&] { scaler.scale(from, to, size); });
       std::printf("bilinear stretch of a whole new picture to %d x %d %6.2f ms\n", size.w, size.h,
                   ms);
     }

@@ -19,7 +19,6 @@
 #include "headless/null_host.h"
 #include "jpeg/jpeg_reader.h"
 #include "jpeg/jpeg_writer.h"
-#include "picture_stretch.h"
 #include "ui/timage.h"
 #include "ui/tlabel.h"
 #include "ui/tmemo.h"
@@ -294,88 +293,6 @@ TEST(GdiPainter, StretchesThePictureIntoItsPlaceWithBlackBars) {
     DeleteDC(dc);
     DeleteObject(bitmap);
   }
-}
-
-// The bilinear stretch against the filter worked out in floating point: every output pixel
-// within 2 of it in every channel, at the factors the game stretches by and a smaller size;
-// stretched up the corners keep the picture's corner pixels, and one to one is a copy. An update
-// after some rows changed gives what a whole stretch gives.
-TEST(PictureStretch, MatchesTheBilinearFilterAtEverySize) {
-  const int sw = 80;
-  const int sh = 60;
-  std::mt19937 random(7);
-  std::vector<std::uint32_t> source(sw * sh);
-  for (std::uint32_t& p : source) p = random();
-  auto channel = [](std::uint32_t p, int c) { return static_cast<double>((p >> (8 * c)) & 0xFF); };
-  struct Size {
-    int w, h;
-  };
-  for (const Size& size : {Size{80, 60}, Size{144, 108}, Size{160, 120}, Size{100, 75},
-                           Size{256, 192}, Size{64, 48}}) {
-    win::PictureStretch stretch;
-    stretch.prepare(sw, sh, size.w, size.h);
-    std::vector<std::uint32_t> out(size.w * size.h + 3, 0xDEADBEEF);
-    stretch.run(source.data(), sw, out.data(), size.w);
-    EXPECT_EQ(out[size.w * size.h], 0xDEADBEEF) << "wrote past the end";
-    if (size.w == sw) {
-      EXPECT_EQ(std::vector<std::uint32_t>(out.begin(), out.begin() + sw * sh), source);
-    }
-    if (size.w >= sw) {
-      EXPECT_EQ(out[0], source[0]);
-      EXPECT_EQ(out[size.w * size.h - 1], source[sw * sh - 1]);
-    }
-    int worst = 0;
-    for (int y = 0; y < size.h; ++y) {
-      const double sy = std::clamp((y + 0.5) * sh / size.h - 0.5, 0.0, sh - 1.0);
-      const int y0 = static_cast<int>(sy);
-      const int y1 = std::min(y0 + 1, sh - 1);
-      for (int x = 0; x < size.w; ++x) {
-        const double sx = std::clamp((x + 0.5) * sw / size.w - 0.5, 0.0, sw - 1.0);
-        const int x0 = static_cast<int>(sx);
-        const int x1 = std::min(x0 + 1, sw - 1);
-        for (int c = 0; c < 4; ++c) {
-          const double top = channel(source[y0 * sw + x0], c) * (1 - (sx - x0)) +
-                             channel(source[y0 * sw + x1], c) * (sx - x0);
-          const double bottom = channel(source[y1 * sw + x0], c) * (1 - (sx - x0)) +
-                                channel(source[y1 * sw + x1], c) * (sx - x0);
-          const double want = top * (1 - (sy - y0)) + bottom * (sy - y0);
-          worst = std::max(
-              worst,
-              static_cast<int>(std::lround(std::fabs(channel(out[y * size.w + x], c) - want))));
-        }
-      }
-    }
-    EXPECT_LE(worst, 2) << size.w << " x " << size.h;
-  }
-  // An update remakes only what changed and ends with the same output as a whole stretch: rows
-  // changed at the top, in the middle and at the bottom edge, in a source with a wider stride.
-  {
-    const int stride = sw + 5;
-    std::vector<std::uint32_t> wide(stride * sh);
-    for (std::uint32_t& p : wide) p = random();
-    win::PictureStretch updated;
-    updated.prepare(sw, sh, 144, 108);
-    std::vector<std::uint32_t> out(144 * 108);
-    updated.run(wide.data(), stride, out.data(), 144);
-    for (int round = 0; round < 3; ++round) {
-      for (int y : {0, 17, 18, 30 + round, sh - 1}) {
-        for (int x = 0; x < sw; x += 3 + round) wide[y * stride + x] = random();
-      }
-      updated.update(wide.data(), stride, out.data(), 144);
-      win::PictureStretch whole;
-      whole.prepare(sw, sh, 144, 108);
-      std::vector<std::uint32_t> want(144 * 108);
-      whole.run(wide.data(), stride, want.data(), 144);
-      ASSERT_EQ(out, want) << "round " << round;
-    }
-  }
-  // A plain colour stays exactly that colour.
-  std::vector<std::uint32_t> white(sw * sh, 0xFFFFFFFF);
-  win::PictureStretch stretch;
-  stretch.prepare(sw, sh, 144, 108);
-  std::vector<std::uint32_t> out(144 * 108);
-  stretch.run(white.data(), sw, out.data(), 144);
-  for (std::uint32_t p : out) ASSERT_EQ(p, 0xFFFFFFFFu);
 }
 
 }  // namespace

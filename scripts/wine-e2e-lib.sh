@@ -58,10 +58,10 @@ shot() { import -window root "$1"; }
 # pixel PNG X Y: the colour there, as ImageMagick writes it (srgb(r,g,b)).
 pixel() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
-# Clicks "Heslo" in the menu and waits for the native password box; its window id in $box.
-# Needs $trace, the game's trace file.
+# Clicks "Heslo" in the menu (at 390, 533, or at X Y on the screen: open_password_box X Y) and
+# waits for the native password box; its window id in $box. Needs $trace, the game's trace file.
 open_password_box() {
-  xdotool mousemove 390 533 click 1
+  xdotool mousemove "${1:-390}" "${2:-533}" click 1
   wait_line "$trace" '^state heslo$'
   box=""
   for _ in $(seq 100); do

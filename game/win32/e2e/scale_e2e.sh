@@ -83,16 +83,7 @@ for p in "240 540" "960 100" "1679 540" "960 1079"; do lit "$shots/win-game-scal
 
 # "Heslo" opens the native password box, centred on the scaled picture (the screen's centre
 # here, give or take the frame Wine draws around the box).
-xdotool click 1
-wait_line "$trace" '^state heslo$'
-box=""
-for _ in $(seq 100); do
-  box=$(xdotool search --name '^Zu zuvi !$' 2>/dev/null | head -1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || fail "the password box did not open"
-sleep 0.5
+open_password_box 942 963
 eval "$(xdotool getwindowgeometry --shell "$box")"
 cx=$((X + WIDTH / 2))
 cy=$((Y + HEIGHT / 2))

@@ -79,6 +79,23 @@ TEST(WicJpeg, MissingDamagedAndForeignFilesRaiseTheGamesErrors) {
   }
 }
 
+// A Windows cursor as a hot spot and a width, its bitmaps freed.
+struct CursorShape {
+  bool icon;
+  DWORD hotX, hotY;
+  LONG width;
+};
+
+CursorShape cursorShape(HCURSOR cursor) {
+  ICONINFO info{};
+  if (!GetIconInfo(cursor, &info)) return {true, 0xFFFF, 0xFFFF, 0};
+  BITMAP mask{};
+  GetObjectA(info.hbmMask, sizeof mask, &mask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return {info.fIcon != FALSE, info.xHotspot, info.yHotspot, mask.bmWidth};
+}
+
 TEST(CursorFile, WindowsLoadsTheCrosshairWithItsHotSpotAtTheTopLeftPixel) {
   const std::string file = tempFile("attack.cur");
   dx::writeFileBytes(file, win::encodeCursorFile(ui::makeAttackCursor()));
@@ -86,16 +103,11 @@ TEST(CursorFile, WindowsLoadsTheCrosshairWithItsHotSpotAtTheTopLeftPixel) {
       LoadImageA(nullptr, file.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
   std::remove(file.c_str());
   ASSERT_NE(cursor, nullptr);
-  ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(cursor, &info));
-  EXPECT_FALSE(info.fIcon);
-  EXPECT_EQ(info.xHotspot, 0u);
-  EXPECT_EQ(info.yHotspot, 0u);
-  BITMAP mask{};
-  GetObjectA(info.hbmMask, sizeof mask, &mask);
-  EXPECT_EQ(mask.bmWidth, 32);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
+  const CursorShape shape = cursorShape(cursor);
+  EXPECT_FALSE(shape.icon);
+  EXPECT_EQ(shape.hotX, 0u);
+  EXPECT_EQ(shape.hotY, 0u);
+  EXPECT_EQ(shape.width, 32);
   DestroyCursor(cursor);
 }
 
@@ -199,16 +211,11 @@ TEST(GameCursors, CrosshairScalesWithThePictureHotSpotAtItsTopLeft) {
   HCURSOR cursor = cursors.cursor(screen, ui::crHSplit);
   ASSERT_NE(cursor, nullptr);
   EXPECT_EQ(cursors.cursor(screen, ui::crHSplit), cursor) << "made once per scale";
-  ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(cursor, &info));
-  EXPECT_FALSE(info.fIcon);
-  EXPECT_EQ(info.xHotspot, 0u);
-  EXPECT_EQ(info.yHotspot, 0u);
-  BITMAP mask{};
-  GetObjectA(info.hbmMask, sizeof mask, &mask);
-  EXPECT_EQ(mask.bmWidth, 58);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
+  const CursorShape shape = cursorShape(cursor);
+  EXPECT_FALSE(shape.icon);
+  EXPECT_EQ(shape.hotX, 0u);
+  EXPECT_EQ(shape.hotY, 0u);
+  EXPECT_EQ(shape.width, 58);
   // Numbers without a picture of their own are the system's cursors.
   EXPECT_EQ(cursors.cursor(screen, ui::crHandPoint), LoadCursorA(nullptr, IDC_HAND));
 }

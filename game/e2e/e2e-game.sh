@@ -7,6 +7,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e-game-lib.sh
 source "$here/e2e-game-lib.sh"
+# shellcheck source=../../scripts/dummy-xorg-lib.sh
+source "$here/../../scripts/dummy-xorg-lib.sh"
 
 case_name=$1
 e2e_setup "$2" "$3"
@@ -698,6 +700,55 @@ case $case_name in
     expect_state menu
     read -r x y w h < <(placement)
     xdotool mousemove $((x + 653)) $((y + 534)) click 1  # "Koniec" at one to one
+    expect_exit 0
+    ;;
+
+  two-monitors)
+    # Two monitors, the primary (1024 x 768) on the right of a 1280 x 1024 one: the game covers
+    # the primary from its corner; Alt+Enter makes a window centred on the monitor the game is
+    # on and full screen covers that monitor, also after the window was moved to the other one.
+    mkdir "$WORK/xorg"
+    status=0
+    dummy_xorg_start "$WORK/xorg" || status=$?
+    XVFB_PID=${DUMMY_XORG_PID:-}
+    ((status == 0)) || fail "the dummy X server did not start: $(tail -5 "$WORK/xorg/server.out")"
+    xrandr --output DUMMY1 --primary
+    # The dummy driver reports DUMMY1 connected only once the outputs are probed again; SDL
+    # leaves out outputs that are not connected.
+    xrandr >/dev/null
+    start_game
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
+    placement() {
+      xwininfo -id "$wid" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+    }
+    # expect_placement "X Y W H" WHAT: waits until the window's inside is there.
+    expect_placement() {
+      local now
+      for _ in $(seq 50); do
+        now=$(placement)
+        [[ $now == "$1" ]] && return 0
+        sleep 0.1
+      done
+      fail "$2 at '$now', expected '$1'"
+    }
+    expect_placement "1280 0 1024 768" "the game at start"
+    to_menu
+    xdotool key alt+Return
+    expect_placement "1392 84 800 600" "the window on the primary"
+    xdotool windowmove "$wid" 100 100
+    expect_placement "100 100 800 600" "the window moved to the left monitor"
+    xdotool key alt+Return
+    expect_placement "0 0 1280 1024" "full screen on the left monitor"
+    # The menu drawn at the monitor's corner, one to one.
+    shot "$WORK/left.png"
+    [[ $(pixel "$WORK/left.png" 400 300) != 000000 ]] || fail "the menu on the left monitor"
+    xdotool key alt+Return
+    expect_placement "240 212 800 600" "the window centred on the left monitor"
+    expect_eq "$(grep '^state ' "$TRACE" | tr '\n' ',')" "state intro,state menu," "the game's state"
+    xdotool key alt+Return
+    expect_placement "0 0 1280 1024" "full screen on the left monitor again"
+    xdotool mousemove 640 535 click 1  # "Koniec"
     expect_exit 0
     ;;
 

@@ -18,6 +18,16 @@ namespace {
 constexpr int kLayoutWidth = 800;
 constexpr int kLayoutHeight = 600;
 
+// Where a display lies on the desktop; display 0 is the primary one. An 800 x 600 area at the
+// origin when SDL cannot say.
+SDL_Rect displayArea(int index) {
+  SDL_Rect area{0, 0, kLayoutWidth, kLayoutHeight};
+  if (SDL_GetDisplayBounds(std::max(0, index), &area) != 0) {
+    area = SDL_Rect{0, 0, kLayoutWidth, kLayoutHeight};
+  }
+  return area;
+}
+
 }  // namespace
 
 SdlHost::SdlHost(const SdlOptions& options) : options_(options) {
@@ -39,20 +49,14 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::open() {
-  SDL_DisplayMode mode{};
-  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-    mode.w = kLayoutWidth;
-    mode.h = kLayoutHeight;
-    mode.refresh_rate = 0;
-  }
   if (options_.windowed) {
     window_ =
         SDL_CreateWindow("cinegard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLayoutWidth,
                          kLayoutHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   } else {
-    // Borderless and covering the screen from its top-left corner, so window and screen
-    // coordinates agree.
-    window_ = SDL_CreateWindow("cinegard", 0, 0, mode.w, mode.h,
+    // Borderless and covering the screen (the primary monitor) from its top-left corner.
+    fullArea_ = displayArea(0);
+    window_ = SDL_CreateWindow("cinegard", fullArea_.x, fullArea_.y, fullArea_.w, fullArea_.h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     fullScreen_ = true;
   }
@@ -89,13 +93,20 @@ bool SdlHost::open() {
     return false;
   }
   buildView();
+  followDisplayRate();
+  return true;
+}
+
+void SdlHost::followDisplayRate() {
   SDL_DisplayMode current{};
-  int hz = SDL_GetCurrentDisplayMode(0, &current) == 0 ? current.refresh_rate : 0;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  const int hz = SDL_GetCurrentDisplayMode(display, &current) == 0 ? current.refresh_rate : 0;
+  if (hz == refreshHz_) return;
+  refreshHz_ = hz;
   pacer_ = FramePacer(hz, options_.tickRate);
   // Ticks faster than the display refreshes: a present that waits for the refresh would hold
   // them back, so the pacer keeps the rate instead.
   if (!pacer_.presentsMayWaitForRefresh()) SDL_RenderSetVSync(renderer_, 0);
-  return true;
 }
 
 void SdlHost::buildView() {
@@ -137,26 +148,25 @@ void SdlHost::buildView() {
 }
 
 void SdlHost::toggleFullScreen() {
-  SDL_DisplayMode mode{};
-  if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) != 0) {
-    mode.w = kLayoutWidth;
-    mode.h = kLayoutHeight;
-  }
+  // Full screen and the window both stay on the monitor the window is on now.
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   fullScreen_ = !fullScreen_;
   if (fullScreen_) {
+    fullArea_ = displayArea(display);
     SDL_SetWindowResizable(window_, SDL_FALSE);
     SDL_SetWindowBordered(window_, SDL_FALSE);
-    SDL_SetWindowPosition(window_, 0, 0);
-    SDL_SetWindowSize(window_, mode.w, mode.h);
+    SDL_SetWindowPosition(window_, fullArea_.x, fullArea_.y);
+    SDL_SetWindowSize(window_, fullArea_.w, fullArea_.h);
     // A window manager may place the window by the frame it had a moment ago; the window is
-    // put back at the corner when it lands anywhere else (see dispatch).
+    // put back at the monitor's corner when it lands anywhere else (see dispatch).
     cornerRetries_ = 3;
   } else {
     cornerRetries_ = 0;
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowResizable(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, kLayoutWidth, kLayoutHeight);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
   }
   SDL_RaiseWindow(window_);
   buildView();
@@ -231,10 +241,12 @@ void SdlHost::dispatch(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_->activate();
       // The picture follows the window's size.
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) buildView();
+      // On another monitor frames follow that monitor's refresh rate.
+      if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) followDisplayRate();
       if (e.window.event == SDL_WINDOWEVENT_MOVED && fullScreen_ && cornerRetries_ > 0 &&
-          (e.window.data1 != 0 || e.window.data2 != 0)) {
+          (e.window.data1 != fullArea_.x || e.window.data2 != fullArea_.y)) {
         --cornerRetries_;
-        SDL_SetWindowPosition(window_, 0, 0);
+        SDL_SetWindowPosition(window_, fullArea_.x, fullArea_.y);
       }
       // What the display showed of the window may be gone: it is sent whole again.
       if (surfaceView_) surfaceView_->redrawAll();

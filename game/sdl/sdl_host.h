@@ -77,6 +77,8 @@ class SdlHost : public Host, public SessionWindow {
   void paint();
   void present();
   void updateCursor();
+  // Paces frames by the refresh rate of the monitor the window is on (again after a move).
+  void followDisplayRate();
   // With --scale fit or integer: where the layout sits in the window, and the 800 x 600 target
   // the window is drawn into before it is scaled there. None at one to one.
   void buildView();
@@ -101,9 +103,12 @@ class SdlHost : public Host, public SessionWindow {
   // Drawing on the CPU: the layout in a surface, shown by changes (renderer_ is its renderer).
   std::unique_ptr<SurfaceView> surfaceView_;
   bool fullScreen_ = false;
-  // Times the window is put back at the corner after a switch to full screen.
+  // The monitor's area the full-screen window covers, and the times the window is put back at
+  // its corner after a switch to full screen.
+  SDL_Rect fullArea_{0, 0, 800, 600};
   int cornerRetries_ = 0;
   FramePacer pacer_{60};
+  int refreshHz_ = -1;  // the rate pacer_ was made for (0: unknown)
   std::FILE* traceFile_ = nullptr;
   std::FILE* frameLog_ = nullptr;
   std::unique_ptr<ScreenShots> shots_;

@@ -26,6 +26,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$E2E_TMP/modset.log" ] && cat "$E2E_TMP/modset.log" >&2; exit 1; }
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
 nl=$'\n'
+source "$(dirname "$0")/../../scripts/dummy-xorg-lib.sh"
 
 # Starts a server given as a command with -displayfd 9 appended; sets DISPLAY.
 start_server() {
@@ -42,35 +43,10 @@ start_server() {
 }
 
 start_dummy_xorg() {
-  mkdir -p "$E2E_TMP/conf.d"
-  cat > "$E2E_TMP/xorg.conf" <<'CONF'
-Section "Device"
-  Identifier "dummy"
-  Driver "dummy"
-  VideoRam 256000
-EndSection
-Section "Monitor"
-  Identifier "monitor"
-  HorizSync 5.0-1000.0
-  VertRefresh 5.0-200.0
-EndSection
-Section "Screen"
-  Identifier "screen"
-  Device "dummy"
-  Monitor "monitor"
-  DefaultDepth 24
-  SubSection "Display"
-    Depth 24
-    Virtual 2560 1024
-  EndSubSection
-EndSection
-CONF
-  start_server Xorg -config "$E2E_TMP/xorg.conf" -configdir "$E2E_TMP/conf.d" -noreset \
-    -nolisten tcp -logfile "$E2E_TMP/xorg.log"
-  # Two monitors: the primary 1280x1024 on the left, a 1024x768 one to its right.
-  xrandr --output DUMMY0 --mode 1280x1024 --primary
-  xrandr --addmode DUMMY1 1024x768
-  xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
+  local status=0
+  dummy_xorg_start "$E2E_TMP" || status=$?
+  SERVER_PID=${DUMMY_XORG_PID:-}
+  [ $status = 0 ] || fail "the dummy X server did not start: $(tail -5 "$E2E_TMP/server.out")"
 }
 
 # The whole layout, one line per output that is on: "screen WxH", then "NAME WxH+X+Y [rotation]".

@@ -703,6 +703,40 @@ case $case_name in
     expect_exit 0
     ;;
 
+  wayland)
+    # A native Wayland client (SDL's wayland driver) of GNOME's compositor nested in a private
+    # Xvfb, on a machine without a GPU, where SDL has no window surface of its own: the game
+    # draws through the renderer SDL has, and keys typed into the compositor's window reach it.
+    command -v mutter >/dev/null || fail "mutter is not installed (scripts/install-deps)"
+    start_xvfb 1600x1200
+    export XDG_RUNTIME_DIR=$WORK/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    dbus-run-session -- bash -c 'echo $$ >"$XDG_RUNTIME_DIR/mutter.pid"
+      MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 exec mutter --nested --wayland \
+        --wayland-display cinegard-e2e' >"$WORK/mutter.log" 2>&1 &
+    for _ in $(seq 300); do
+      [[ -S $XDG_RUNTIME_DIR/cinegard-e2e && -s $XDG_RUNTIME_DIR/mutter.pid ]] && break
+      sleep 0.1
+    done
+    WM_PID=$(cat "$XDG_RUNTIME_DIR/mutter.pid" 2>/dev/null || true)
+    [[ -S $XDG_RUNTIME_DIR/cinegard-e2e ]] || fail "mutter did not start: $(tail -5 "$WORK/mutter.log")"
+    WAYLAND_DISPLAY=cinegard-e2e SDL_VIDEODRIVER=wayland CINEGARD_TRACE=$TRACE \
+      "$WORK/cinegard" --scale fit >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    wait_trace "first-present" 20 || fail "the game drew nothing: $(cat "$WORK/game.log")"
+    for _ in $(seq 50); do
+      xdotool key Return
+      [[ $(last_state) == menu ]] && break
+      sleep 0.2
+    done
+    expect_state menu
+    xdotool key Escape
+    kill "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null || true
+    GAME_PID=
+    expect_eq "$(cat "$WORK/game.log")" "" "the game's messages"
+    ;;
+
   two-monitors)
     # Two monitors, the primary (1024 x 768) on the right of a 1280 x 1024 one: the game covers
     # the primary from its corner; Alt+Enter makes a window centred on the monitor the game is

@@ -59,6 +59,18 @@ SDL_Renderer* createGameRenderer(SDL_Window* window, const std::string& preferen
       SDL_DestroyRenderer(r);
     }
   }
-  name = "software";
-  return software(window);
+  if (SDL_Renderer* r = software(window)) {
+    name = "software";
+    return r;
+  }
+  // A video driver without a window surface of its own (Wayland): whatever renderer SDL has,
+  // with the window surface drawn through it as SDL does by default.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
+  if (r) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    name = info.name ? info.name : "?";
+  }
+  return r;
 }

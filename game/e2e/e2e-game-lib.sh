@@ -51,6 +51,25 @@ start_wm() {
   fail "openbox did not start: $(cat "$WORK/wm.log")"
 }
 
+# window_placement WID: "X Y W H" of the window's inside on the screen.
+window_placement() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# wait_placement WID W H [X Y]: waits until the window's inside is W x H (at X, Y); leaves its
+# placement in x, y, w and h.
+wait_placement() {
+  local wid=$1
+  shift
+  for _ in $(seq 50); do
+    read -r x y w h < <(window_placement "$wid")
+    [[ "$w $h" == "$1 $2" && ($# -lt 4 || "$x $y" == "$3 $4") ]] && return 0
+    sleep 0.1
+  done
+  fail "the window is ${w}x$h at $x,$y, expected $1x$2${3:+ at $3,$4}"
+}
+
 # start_game [ARGS...]: runs the copied program with the trace on and waits for its window.
 start_game() {
   CINEGARD_TRACE=$TRACE "$WORK/cinegard" "$@" >"$WORK/game.log" 2>&1 &

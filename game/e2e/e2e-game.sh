@@ -18,6 +18,15 @@ to_menu() {
   expect_state menu
 }
 
+# expect_clock_past N: the clock goes on, past N clock lines in the trace within 2 s.
+expect_clock_past() {
+  for _ in $(seq 40); do
+    (($(grep -c '^clock ' "$TRACE") > $1)) && return 0
+    sleep 0.05
+  done
+  fail "the clock did not go on past $1 clock lines"
+}
+
 # Starts without images/menu.jpg and leaves the intro, so the load's error box is up.
 open_menu_error_box() {
   rm "$WORK/images/menu.jpg"
@@ -319,11 +328,7 @@ case $case_name in
     expect_eq "$(grep -c '^clock ' "$TRACE")" "$clocks" "clock lines while paused"
     xdotool key Pause
     expect_trace "pause off"
-    for _ in $(seq 40); do
-      (($(grep -c '^clock ' "$TRACE") > clocks)) && break
-      sleep 0.05
-    done
-    (($(grep -c '^clock ' "$TRACE") > clocks)) || fail "the clock did not go on"
+    expect_clock_past "$clocks"
     ;;
 
   no-display)
@@ -614,20 +619,6 @@ case $case_name in
     start_wm
     CINEGARD_SEED=7 start_game --scale fit
     wid=$(xdotool search --name '^cinegard$' | head -n1)
-    # "x y w h" of the window's inside on the screen.
-    placement() {
-      xwininfo -id "$wid" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-    }
-    # wait_placement W H [X Y]: waits until the window's inside is W x H (at X, Y).
-    wait_placement() {
-      for _ in $(seq 50); do
-        read -r x y w h < <(placement)
-        [[ "$w $h" == "$1 $2" && ( $# -lt 4 || "$x $y" == "$3 $4" ) ]] && return 0
-        sleep 0.1
-      done
-      fail "the window is ${w}x$h at $x,$y, expected $1x$2${3:+ at $3,$4}"
-    }
     # picture_at FILE X Y W H [BAR]: checks that the screenshot shows the level's picture in the
     # rectangle, the clock's white label at its place, and black bars BAR pixels wide beside it.
     picture_at() {
@@ -645,7 +636,7 @@ case $case_name in
         done
       fi
     }
-    read -r x y w h < <(placement)
+    read -r x y w h < <(window_placement "$wid")
     expect_eq "$x $y $w $h" "0 0 1920 1080" "the full-screen window"
     to_menu
     xdotool mousemove 492 962 click 1  # "Nová hra"
@@ -660,28 +651,25 @@ case $case_name in
     picture_at "$WORK/full1.png" 240 0 1440 1080 240
     # A window with openbox's frame: its inside shows the picture at one to one.
     xdotool key alt+Return
-    wait_placement 800 600
-    read -r x y w h < <(placement)
+    wait_placement "$wid" 800 600
     ((y > 0)) || fail "no title bar above the window at $x $y"
     shot "$WORK/window.png"
     picture_at "$WORK/window.png" "$x" "$y" 800 600
     # Resized to 1000 x 600: bars of 100 pixels beside the picture.
     xdotool windowsize "$wid" 1000 600
-    wait_placement 1000 600
-    read -r x y w h < <(placement)
+    wait_placement "$wid" 1000 600
     shot "$WORK/resized.png"
     picture_at "$WORK/resized.png" $((x + 100)) "$y" 800 600 100
     # Full screen again, at the screen's corner without the frame; then a window again, drawn
     # at its size.
     xdotool key alt+Return
-    wait_placement 1920 1080 0 0
+    wait_placement "$wid" 1920 1080 0 0
     shot "$WORK/full2.png"
     picture_at "$WORK/full2.png" 240 0 1440 1080 240
     expect_eq "$(xprop -id "$wid" _NET_FRAME_EXTENTS | cut -d= -f2)" " 0, 0, 0, 0" \
       "the frame in full screen"
     xdotool key alt+Return
-    wait_placement 800 600
-    read -r x y w h < <(placement)
+    wait_placement "$wid" 800 600
     shot "$WORK/window2.png"
     picture_at "$WORK/window2.png" "$x" "$y" 800 600
     # The level is where it was: still paused, its clock stopped, no state changed; P goes on.
@@ -691,14 +679,10 @@ case $case_name in
       "the game's state"
     xdotool key p
     expect_trace "pause off"
-    for _ in $(seq 40); do
-      (($(grep -c '^clock ' "$TRACE") > clocks)) && break
-      sleep 0.05
-    done
-    expect_gt "$(grep -c '^clock ' "$TRACE")" "$clocks" "clock lines after the pause"
+    expect_clock_past "$clocks"
     xdotool key Escape
     expect_state menu
-    read -r x y w h < <(placement)
+    read -r x y w h < <(window_placement "$wid")
     xdotool mousemove $((x + 653)) $((y + 534)) click 1  # "Koniec" at one to one
     expect_exit 0
     ;;
@@ -752,36 +736,22 @@ case $case_name in
     xrandr >/dev/null
     start_game
     wid=$(xdotool search --name '^cinegard$' | head -n1)
-    placement() {
-      xwininfo -id "$wid" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-    }
-    # expect_placement "X Y W H" WHAT: waits until the window's inside is there.
-    expect_placement() {
-      local now
-      for _ in $(seq 50); do
-        now=$(placement)
-        [[ $now == "$1" ]] && return 0
-        sleep 0.1
-      done
-      fail "$2 at '$now', expected '$1'"
-    }
-    expect_placement "1280 0 1024 768" "the game at start"
+    wait_placement "$wid" 1024 768 1280 0  # the primary, from its corner
     to_menu
     xdotool key alt+Return
-    expect_placement "1392 84 800 600" "the window on the primary"
+    wait_placement "$wid" 800 600 1392 84  # centred on the primary
     xdotool windowmove "$wid" 100 100
-    expect_placement "100 100 800 600" "the window moved to the left monitor"
+    wait_placement "$wid" 800 600 100 100  # moved to the left monitor
     xdotool key alt+Return
-    expect_placement "0 0 1280 1024" "full screen on the left monitor"
+    wait_placement "$wid" 1280 1024 0 0  # full screen on the left monitor
     # The menu drawn at the monitor's corner, one to one.
     shot "$WORK/left.png"
     [[ $(pixel "$WORK/left.png" 400 300) != 000000 ]] || fail "the menu on the left monitor"
     xdotool key alt+Return
-    expect_placement "240 212 800 600" "the window centred on the left monitor"
+    wait_placement "$wid" 800 600 240 212  # centred on the left monitor
     expect_eq "$(grep '^state ' "$TRACE" | tr '\n' ',')" "state intro,state menu," "the game's state"
     xdotool key alt+Return
-    expect_placement "0 0 1280 1024" "full screen on the left monitor again"
+    wait_placement "$wid" 1280 1024 0 0
     xdotool mousemove 640 535 click 1  # "Koniec"
     expect_exit 0
     ;;

@@ -38,6 +38,7 @@ add_custom_command(TARGET Modset POST_BUILD
 # focus, one that reads the manifest out of the program.
 add_executable(modset_probe win32/e2e/probe.cpp)
 add_executable(modset_focus_probe win32/e2e/focus_probe.cpp)
+target_include_directories(modset_focus_probe PRIVATE ${PROJECT_SOURCE_DIR}/tools/probes)
 add_executable(modset_read_manifest win32/e2e/read_manifest.cpp)
 set_target_properties(modset_probe modset_focus_probe modset_read_manifest
                       PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

@@ -12,17 +12,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "win_probe_run.h"
+
 namespace {
 
-// Replaces the file as a whole, so that a reader never sees half a line.
-void writeLine(const std::string& path, const std::string& line) {
-  const std::string temporary = path + ".tmp";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (!out) return;
-  std::fprintf(out, "%s\n", line.c_str());
-  std::fclose(out);
-  MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
-}
+using probe::writeLine;
 
 std::string state() {
   HWND game = FindWindowW(L"TForm1", nullptr);
@@ -53,38 +47,14 @@ void switchIfAsked(const std::string& request) {
   ChangeDisplaySettingsW(&mode, 0);
 }
 
-// The command line after the probe's own program name.
-std::wstring restOfCommandLine() {
-  const wchar_t* p = GetCommandLineW();
-  bool quoted = false;
-  for (; *p && (quoted || (*p != L' ' && *p != L'\t')); ++p) {
-    if (*p == L'"') quoted = !quoted;
-  }
-  while (*p == L' ' || *p == L'\t') ++p;
-  return p;
-}
-
 }  // namespace
 
 int main() {
   const char* outPath = std::getenv("PROBE_OUT");
   if (!outPath) return 2;
   const std::string out = outPath;
-  std::wstring commandLine = restOfCommandLine();
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (commandLine.empty() || !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
-                                             0, nullptr, nullptr, &startup, &process)) {
-    writeLine(out, "ended notstarted");
-    return 1;
-  }
-  while (WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT) {
+  return probe::runRest(out, [&] {
     writeLine(out, state());
     switchIfAsked(out + ".switch");
-  }
-  DWORD code = 0;
-  GetExitCodeProcess(process.hProcess, &code);
-  writeLine(out, "ended " + std::to_string(code));
-  return 0;
+  });
 }

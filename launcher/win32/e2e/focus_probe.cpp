@@ -13,7 +13,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "win_probe_run.h"
+
 namespace {
+
+using probe::writeLine;
 
 std::string className(HWND hwnd) {
   char name[64] = "none";
@@ -40,16 +44,6 @@ std::string state(HWND dialog) {
   return line;
 }
 
-// Replaces the file as a whole, so that a reader never sees half a line.
-void writeLine(const std::string& path, const std::string& line) {
-  const std::string temporary = path + ".tmp";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (!out) return;
-  std::fprintf(out, "%s\n", line.c_str());
-  std::fclose(out);
-  MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
-}
-
 void pump(DWORD ms) {
   const DWORD end = GetTickCount() + ms;
   while (static_cast<LONG>(end - GetTickCount()) > 0) {
@@ -57,17 +51,6 @@ void pump(DWORD ms) {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     Sleep(20);
   }
-}
-
-// The command line after the probe's own program name (wide, so any letters pass).
-std::wstring restOfCommandLine() {
-  const wchar_t* p = GetCommandLineW();
-  bool quoted = false;
-  for (; *p && (quoted || (*p != L' ' && *p != L'\t')); ++p) {
-    if (*p == L'"') quoted = !quoted;
-  }
-  while (*p == L' ' || *p == L'\t') ++p;
-  return p;
 }
 
 void steal(HWND dialog, const std::string& out) {
@@ -92,26 +75,13 @@ int main() {
   const char* outPath = std::getenv("PROBE_OUT");
   if (!outPath) return 2;
   const std::string out = outPath;
-  std::wstring commandLine = restOfCommandLine();
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (commandLine.empty() || !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
-                                             0, nullptr, nullptr, &startup, &process)) {
-    writeLine(out, "ended notstarted");
-    return 1;
-  }
   const std::string stealRequest = out + ".steal";
-  while (WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT) {
+  return probe::runRest(out, [&] {
     HWND dialog = FindWindowW(L"TMainForm", nullptr);
     writeLine(out, state(dialog));
     if (dialog && GetFileAttributesA(stealRequest.c_str()) != INVALID_FILE_ATTRIBUTES) {
       DeleteFileA(stealRequest.c_str());
       steal(dialog, out);
     }
-  }
-  DWORD code = 0;
-  GetExitCodeProcess(process.hProcess, &code);
-  writeLine(out, "ended " + std::to_string(code));
-  return 0;
+  });
 }

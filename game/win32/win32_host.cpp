@@ -33,6 +33,17 @@ struct PasswordBox {
   RECT picture;
 };
 
+// A normal window with an 800 x 600 client area, centred in a work area (screen pixels).
+RECT windowedPlace(const RECT& work) {
+  RECT r{0, 0, kLayoutWidth, kLayoutHeight};
+  AdjustWindowRect(&r, kWindowStyle, FALSE);
+  const LONG w = r.right - r.left;
+  const LONG h = r.bottom - r.top;
+  const LONG x = work.left + std::max<LONG>(0, (work.right - work.left - w) / 2);
+  const LONG y = work.top + std::max<LONG>(0, (work.bottom - work.top - h) / 2);
+  return RECT{x, y, x + w, y + h};
+}
+
 // Moves a window (a box) to the centre of an area of the screen.
 void centreOn(HWND window, const RECT& area) {
   RECT r;
@@ -139,14 +150,13 @@ bool Win32Host::open() {
   if (options_.windowed) {
     // 800 x 600 inside its frame, centred on the primary monitor's work area.
     style = kWindowStyle;
-    RECT r{0, 0, kLayoutWidth, kLayoutHeight};
-    AdjustWindowRect(&r, style, FALSE);
-    w = r.right - r.left;
-    h = r.bottom - r.top;
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    x = work.left + std::max<LONG>(0, (work.right - work.left - w) / 2);
-    y = work.top + std::max<LONG>(0, (work.bottom - work.top - h) / 2);
+    const RECT r = windowedPlace(work);
+    x = r.left;
+    y = r.top;
+    w = r.right - r.left;
+    h = r.bottom - r.top;
   }
   hwnd_ = CreateWindowExW(0, kWindowClass, L"cinegard", style, x, y, w, h, nullptr, nullptr,
                           instance_, this);
@@ -201,13 +211,8 @@ void Win32Host::toggleFullScreen() {
                  SWP_FRAMECHANGED | SWP_SHOWWINDOW | activate);
   } else {
     SetWindowLongPtrW(hwnd_, GWL_STYLE, kWindowStyle | WS_VISIBLE);
-    RECT r{0, 0, kLayoutWidth, kLayoutHeight};
-    AdjustWindowRect(&r, kWindowStyle, FALSE);
-    const int w = r.right - r.left;
-    const int h = r.bottom - r.top;
-    const RECT& work = monitor.rcWork;
-    SetWindowPos(hwnd_, HWND_TOP, work.left + std::max<LONG>(0, (work.right - work.left - w) / 2),
-                 work.top + std::max<LONG>(0, (work.bottom - work.top - h) / 2), w, h,
+    const RECT r = windowedPlace(monitor.rcWork);
+    SetWindowPos(hwnd_, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_FRAMECHANGED | SWP_SHOWWINDOW | activate);
   }
   buildView();

@@ -91,13 +91,15 @@ echoed="$E2E_TMP/echo.out"
 printf '@>>"%s" echo batch %%*\r\n@"%s" %%*\r\n' "$(winepath -w "$echoed")" "$winprobe" >"$dir/echo.bat"
 printf '@start /wait "" "%s" MODSET=800x600 "%s" "R&D" "a|b" "x^y" "b c" plain\r\n' \
   "$(winepath -w "$bin/Modset.exe")" "$(winepath -w "$dir/echo.bat")" >"$batch"
-# One retry when Wine failed to start the chain at all (seen on a loaded machine: nothing echoed).
-for attempt in 1 2; do
+# Retries when Wine failed to start the chain at all (seen on a loaded machine: nothing echoed),
+# with what Wine and the programs said shown each time.
+for attempt in 1 2 3; do
   rm -f "$echoed" "$PROBE_OUT"
-  timeout 60 "$WINE_RUN" explorer /desktop=e2e,1024x768 cmd /c "$(winepath -w "$batch")" ||
-    fail "Modset did not end"
+  timeout 60 "$WINE_RUN" explorer /desktop=e2e,1024x768 cmd /c "$(winepath -w "$batch")" \
+    >"$E2E_TMP/batch.log" 2>&1 || fail "Modset did not end: $(cat "$E2E_TMP/batch.log")"
   [ -s "$echoed" ] && break
-  echo "modset e2e: nothing ran (attempt $attempt)" >&2
+  echo "modset e2e: nothing ran (attempt $attempt): $(cat "$E2E_TMP/batch.log")" >&2
+  sleep 1
 done
 expect_eq "batch file's arguments as cmd.exe gave them" "$(tr -d '\r' <"$echoed")" \
   'batch "R&D" "a|b" "x^y" "b c" plain'

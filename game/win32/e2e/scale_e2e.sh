@@ -214,14 +214,16 @@ GAME_PID=""
 # The demo plays through the scaled window: its moves and clicks go to the window pixels of its
 # game points and come back as shots that hit soldiers.
 trace="$E2E_TMP/demo-trace.txt"
+# The last game's Wine server ends first: a program started while it shuts down may never run.
+wineserver -w 2>/dev/null || true
 CINEGARD_TRACE="$(winepath -w "$trace")" CINEGARD_SEED=5 \
   "$WINE_RUN" "$bin/cinegard.exe" --autoplay --scale fit >"$E2E_TMP/demo.log" 2>&1 &
 GAME_PID=$!
 for _ in $(seq 600); do
-  [ "$(grep -c '^shot .* slot ' "$trace" 2>/dev/null || true)" -ge 3 ] && break
+  [ "$(cat "$trace" 2>/dev/null | grep -c '^shot .* slot ' || true)" -ge 3 ] && break
   sleep 0.1
 done
-[ "$(grep -c '^shot .* slot ' "$trace" 2>/dev/null || true)" -ge 3 ] ||
+[ "$(cat "$trace" 2>/dev/null | grep -c '^shot .* slot ' || true)" -ge 3 ] ||
   fail "the demo hit no soldiers through the scaled window"
 kill "$GAME_PID" 2>/dev/null || true
 wait "$GAME_PID" 2>/dev/null || true

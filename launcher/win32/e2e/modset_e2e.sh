@@ -95,6 +95,8 @@ printf '@start /wait "" "%s" MODSET=800x600 "%s" "R&D" "a|b" "x^y" "b c" plain\r
 # with what Wine and the programs said shown each time.
 for attempt in 1 2 3; do
   rm -f "$echoed" "$PROBE_OUT"
+  # The last programs' Wine server ends first: a chain started while it shuts down may not run.
+  wineserver -w 2>/dev/null || true
   timeout 60 "$WINE_RUN" explorer /desktop=e2e,1024x768 cmd /c "$(winepath -w "$batch")" \
     >"$E2E_TMP/batch.log" 2>&1 || fail "Modset did not end: $(cat "$E2E_TMP/batch.log")"
   [ -s "$echoed" ] && break

@@ -101,6 +101,7 @@ void TMainForm::FormCreate() {
     const GuardianArm guard(services_.guardian);
     services_.display.saveLayout();
     setMode(modeValue);
+    services_.display.noteSwitched();
     // A stop signal that came while the switch's message box was open ends the launcher after
     // the switch back, without starting the program.
     if (!services_.processes.stopSignalHeld()) runAndWait(argv);

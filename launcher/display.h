@@ -33,8 +33,14 @@ class DisplayDriver {
   virtual std::string refusalReason() { return std::string(); }
   // Remembers the whole layout (every monitor) before a switch.
   virtual void saveLayout() {}
-  // Puts the remembered layout back. False when there is none or it could not be put back; the
-  // caller then switches back by size.
+  // Remembers the layout as the switch left it, so that the restore can tell what the switch
+  // changed from what the user or the hardware changed later. The launcher calls it after its
+  // switch; the guardian once the program has started (the switch is done by then).
+  virtual void noteSwitched() {}
+  // Undoes what the switch changed (the switched monitor's mode and the positions the switch
+  // moved) on the layout as it is now, leaving every other change in place. True when that is
+  // done or there is nothing left to undo (the switched monitor is gone); false when there is no
+  // saved layout or it could not be put back, and the caller then switches back by size.
   virtual bool restoreLayout() { return false; }
 };
 

@@ -160,6 +160,7 @@ int guardLayout(DisplayDriver& display, int socket) {
       int32_t pid = 0;
       if (!readAll(socket, &pid, sizeof pid, -1)) break;
       program = pid;
+      display.noteSwitched();  // the launcher switches before it starts the program
       pidfd = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
       sendAll(socket, &kAcknowledged, 1);
     }

@@ -28,13 +28,17 @@ void blitRow(const Picture& picture, int srcX, int srcY, int count, Pixel* dst) 
 }
 
 void blitClipped(const Picture& picture, int left, int top, Surface& surface) {
-  const int x0 = std::max(left, 0);
-  const int y0 = std::max(top, 0);
+  blitClipped(picture, left, top, surface, Rect{0, 0, surface.width(), surface.height()});
+}
+
+void blitClipped(const Picture& picture, int left, int top, Surface& surface, const Rect& clip) {
+  const int x0 = std::max(left, clip.x);
+  const int y0 = std::max(top, clip.y);
   // Widen before adding: a picture's size and position are both bounded, but not their sum's type.
   const long long x1 =
-      std::min<long long>(static_cast<long long>(left) + picture.width, surface.width());
+      std::min<long long>(static_cast<long long>(left) + picture.width, clip.x + clip.w);
   const long long y1 =
-      std::min<long long>(static_cast<long long>(top) + picture.height, surface.height());
+      std::min<long long>(static_cast<long long>(top) + picture.height, clip.y + clip.h);
   if (x0 >= x1 || y0 >= y1) return;
   const int count = static_cast<int>(x1 - x0);
   for (int y = y0; y < y1; ++y) {

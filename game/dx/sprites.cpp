@@ -22,24 +22,40 @@ bool truncStrictlyInside(double v, int limit) {
 
 }  // namespace
 
-void TImageSprite::draw(Surface& surface) const {
-  if (!Visible || !hasPixels(Image)) return;
-  if (!truncStrictlyInside(X, surface.width()) || !truncStrictlyInside(Y, surface.height())) return;
+Rect TImageSprite::footprint(int width, int height) const {
+  if (!Visible || !hasPixels(Image)) return Rect{};
+  if (!truncStrictlyInside(X, width) || !truncStrictlyInside(Y, height)) return Rect{};
   const int cx = static_cast<int>(X);  // truncates toward zero; X is in [1, width)
   const int cy = static_cast<int>(Y);
-  blitClipped(*Image, cx - Image->width / 2, cy - Image->height / 2, surface);
+  return intersection(
+      Rect{cx - Image->width / 2, cy - Image->height / 2, Image->width, Image->height},
+      Rect{0, 0, width, height});
 }
 
-void TBackgroundSprite::draw(Surface& surface) const {
+void TImageSprite::drawIn(Surface& surface, const Rect& clip) const {
+  if (footprint(surface.width(), surface.height()).empty()) return;
+  const int cx = static_cast<int>(X);
+  const int cy = static_cast<int>(Y);
+  blitClipped(*Image, cx - Image->width / 2, cy - Image->height / 2, surface, clip);
+}
+
+Rect TBackgroundSprite::footprint(int width, int height) const {
+  if (!Visible || !hasPixels(Image)) return Rect{};
+  return Rect{0, 0, width, height};
+}
+
+void TBackgroundSprite::drawIn(Surface& surface, const Rect& clip) const {
   if (!Visible || !hasPixels(Image)) return;
   const Picture& picture = *Image;
-  const int width = surface.width();
-  for (int y = 0; y < surface.height(); ++y) {
+  const int right = clip.x + clip.w;
+  for (int y = clip.y; y < clip.y + clip.h; ++y) {
     Pixel* dst = surface.row(y);
     const int srcY = y % picture.height;
-    for (int x = 0; x < width; x += picture.width) {
-      const int count = std::min(picture.width, width - x);
-      blitRow(picture, 0, srcY, count, dst + x);
+    for (int x = clip.x; x < right;) {
+      const int srcX = x % picture.width;
+      const int count = std::min(picture.width - srcX, right - x);
+      blitRow(picture, srcX, srcY, count, dst + x);
+      x += count;
     }
   }
 }

@@ -165,7 +165,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::drawFrame() {
-  if (DXDraw1.Initialized() && host_.wantsPixels()) DXSpriteEngine1.draw(DXDraw1.surface());
+  if (DXDraw1.Initialized() && host_.wantsPixels()) {
+    // Only the areas that changed are composed, and the host is told which they are.
+    host_.presentChanges(DXDraw1.surface(), DXSpriteEngine1.drawChanges(DXDraw1.surface()));
+    return;
+  }
   host_.presentFrame(DXDraw1.surface());
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dx/picture.h"
+#include "dx/rect.h"
 #include "dx/surface.h"
 #include "ui/control.h"
 
@@ -19,6 +20,13 @@ class Host {
   // Shows the playfield surface (when the playfield control is visible) and returns after the
   // display's vertical blank.
   virtual void presentFrame(const dx::Surface& surface) = 0;
+  // The same, told the areas of the surface that changed since the last frame presented (none
+  // when nothing did). A host that shows only what changed sends just those; by default the
+  // whole surface is presented.
+  virtual void presentChanges(const dx::Surface& surface, const std::vector<dx::Rect>& changed) {
+    (void)changed;
+    presentFrame(surface);
+  }
   // The bytes of a file, named as the program gives it (relative to the current directory);
   // throws dx::EFOpenError ("Cannot open file <name>") when it cannot be opened or read.
   virtual std::vector<std::uint8_t> readFile(const std::string& fileName) = 0;

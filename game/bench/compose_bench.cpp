@@ -1,6 +1,6 @@
 // Composing a full level's sprite world, and one whole frame tick of level 5, against copying the
 // surface once. Prints the ratios at the end; the goals are a compose within 3 copies and a tick
-// within 1.5 copies.
+// within 1.2 copies.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   }
   const auto tick = reporter.times.find("BM_FrameTick/1");
   if (tick != reporter.times.end() && copy != reporter.times.end() && copy->second > 0) {
-    std::cout << "tick / copy = " << tick->second / copy->second << " (goal: at most 1.5)\n";
+    std::cout << "tick / copy = " << tick->second / copy->second << " (goal: at most 1.2)\n";
   }
   return 0;
 }

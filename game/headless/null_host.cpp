@@ -8,6 +8,11 @@
 #include "../dx/open_file.h"
 
 void NullHost::presentFrame(const dx::Surface& surface) {
+  presentChanges(surface, {dx::Rect{0, 0, surface.width(), surface.height()}});
+}
+
+void NullHost::presentChanges(const dx::Surface& surface, const std::vector<dx::Rect>& changed) {
+  if (onPresent) onPresent(surface, changed);
   ++presents;
   if (keepFrames) lastPresented = surface;
   now = (now / kFrameMs + 1) * kFrameMs;

@@ -6,6 +6,7 @@
 // decoded from the files when realPictures is set.
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ class NullHost : public Host {
 
   std::int64_t nowMs() override { return now; }
   void presentFrame(const dx::Surface& surface) override;
+  void presentChanges(const dx::Surface& surface, const std::vector<dx::Rect>& changed) override;
   std::vector<std::uint8_t> readFile(const std::string& fileName) override;
   dx::Picture loadJpeg(const std::string& fileName) override;
   ui::TPoint cursorPos() override { return pointer; }
@@ -54,4 +56,7 @@ class NullHost : public Host {
   bool keepFrames = true;
   int presents = 0;
   dx::Surface lastPresented;
+  // Called with every presented frame and the areas said to have changed (the whole surface
+  // for a plain present): tests look at each frame.
+  std::function<void(const dx::Surface&, const std::vector<dx::Rect>&)> onPresent;
 };

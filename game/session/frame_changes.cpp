@@ -65,4 +65,19 @@ std::vector<Rect> FrameChanges::update(const ConstPixels32& picture) {
   return out;
 }
 
+void FrameChanges::keep(const ConstPixels32& picture, const std::vector<Rect>& areas) {
+  if (picture.width != width_ || picture.height != height_) {
+    forget();
+    return;
+  }
+  for (const Rect& r : areas) {
+    const Rect a = intersection(r, Rect{0, 0, width_, height_});
+    for (int y = a.y; y < a.y + a.h; ++y) {
+      std::memcpy(previous_.data() + static_cast<std::size_t>(y) * width_ + a.x,
+                  picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.pitch + a.x,
+                  sizeof(std::uint32_t) * a.w);
+    }
+  }
+}
+
 }  // namespace view

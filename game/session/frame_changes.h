@@ -17,6 +17,9 @@ class FrameChanges {
   // joined along each tile row into runs and runs of the same span joined down the rows. The
   // first picture, one of another size and the first after forget() are wholly changed.
   std::vector<Rect> update(const ConstPixels32& picture);
+  // Keeps the areas of `picture` that were shown without comparing them, when the caller knows
+  // that only they changed; a picture of another size counts as wholly changed next time.
+  void keep(const ConstPixels32& picture, const std::vector<Rect>& areas);
   // The next picture counts as wholly changed.
   void forget() { width_ = 0; }
 

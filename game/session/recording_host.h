@@ -10,6 +10,9 @@ class RecordingHost : public Host {
 
   std::int64_t nowMs() override;
   void presentFrame(const dx::Surface& surface) override { inner_.presentFrame(surface); }
+  void presentChanges(const dx::Surface& surface, const std::vector<dx::Rect>& changed) override {
+    inner_.presentChanges(surface, changed);
+  }
   std::vector<std::uint8_t> readFile(const std::string& fileName) override {
     return inner_.readFile(fileName);
   }

@@ -8,6 +8,7 @@
 //            800 x 600 shows it at one to one from the top-left corner, as none does
 #include <string>
 
+#include "../dx/rect.h"
 #include "../ui/control.h"
 
 namespace view {
@@ -18,16 +19,7 @@ enum class ScaleMode { none, fit, integer };
 bool parseScaleMode(const std::string& text, ScaleMode& mode);
 const char* scaleModeName(ScaleMode mode);
 
-struct Rect {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-};
-
-inline bool operator==(const Rect& a, const Rect& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
+using Rect = dx::Rect;
 
 class ViewScale {
  public:

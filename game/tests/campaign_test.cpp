@@ -3,8 +3,50 @@
 // shoots down the aircraft and the window soldier, and never hits a civilian on purpose.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "game_fixture.h"
+
+// Looks at every frame the game presents: it must equal composing the whole field (on a surface
+// of its own, as every frame was once drawn), and it may differ from the frame before only inside
+// the areas the present names.
+class FrameWatch {
+ public:
+  explicit FrameWatch(HeadlessGame& game) : engine_(game.form.DXSpriteEngine1) {
+    game.host.onPresent = [this](const dx::Surface& s, const std::vector<dx::Rect>& changed) {
+      check(s, changed);
+    };
+  }
+  int frames = 0;
+  std::string fault;  // the first fault found
+
+ private:
+  void check(const dx::Surface& s, const std::vector<dx::Rect>& changed) {
+    ++frames;
+    engine_.draw(whole_);
+    for (int y = 0; y < s.height() && fault.empty(); ++y) {
+      const std::size_t bytes = sizeof(dx::Pixel) * s.width();
+      const bool same = std::memcmp(s.row(y), whole_.row(y), bytes) == 0;
+      if (same && std::memcmp(s.row(y), previous_.row(y), bytes) == 0) continue;
+      for (int x = 0; x < s.width() && fault.empty(); ++x) {
+        const std::string at = " at " + std::to_string(x) + "," + std::to_string(y) + " in frame " +
+                               std::to_string(frames);
+        if (s.pixel(x, y) != whole_.pixel(x, y)) fault = "not the whole compose" + at;
+        if (s.pixel(x, y) == previous_.pixel(x, y)) continue;
+        bool named = false;
+        for (const dx::Rect& r : changed) {
+          named = named || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+        }
+        if (!named) fault = "a change outside the areas named" + at;
+      }
+    }
+    previous_ = s;
+  }
+
+  const dx::TDXSpriteEngine& engine_;
+  dx::Surface whole_;
+  dx::Surface previous_;
+};
 
 class CampaignTest : public GameTest {
  protected:
@@ -55,6 +97,7 @@ class CampaignTest : public GameTest {
 };
 
 TEST_F(CampaignTest, WholeGameFromMenuToCinema) {
+  FrameWatch watch(*game);
   game->host.seed = 31337;
   startCleanly();
   game->key(kEnter);
@@ -67,6 +110,7 @@ TEST_F(CampaignTest, WholeGameFromMenuToCinema) {
   ASSERT_EQ(state(), "bonus1");
   game->moveMouse(400, 225);
   EXPECT_NE(form().bonusSprite->X, 400) << "the target escapes";
+  for (int step = 0; step < 40; ++step) game->moveMouse(200 + step * 10, 100 + step * 8);
   game->click(400, 570);  // "OK. Vzdávam sa !"
   ASSERT_EQ(state(), "prelevel2");
   const char* next[] = {"prelevel3", "prelevel4", "prelevel5", "end"};
@@ -90,4 +134,7 @@ TEST_F(CampaignTest, WholeGameFromMenuToCinema) {
     if (line.rfind("shot ", 0) == 0 && line.find(" kind 1") != std::string::npos) ++soldiersShot;
   }
   EXPECT_EQ(soldiersShot, 30 + 50 + 35 + 50 + 50);
+  // Composed by areas, every frame was the whole field's.
+  EXPECT_EQ(watch.fault, "");
+  EXPECT_GT(watch.frames, 1000);
 }

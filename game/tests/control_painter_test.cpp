@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "dx/testing/make_picture.h"
 #include "fixed_font.h"
 #include "headless/null_host.h"
+#include "ui/paint_sketch.h"
 #include "ui/timage.h"
 #include "ui/tlabel.h"
 #include "ui/tmemo.h"
@@ -148,3 +150,44 @@ TEST_F(ControlPainterTest, MemoRowsAreCentredAndClippedToTheMemo) {
 }
 
 }  // namespace
+
+// The sketch of what the controls draw stays the same while only the playfield's pixels change,
+// and tells every other change.
+TEST_F(ControlPainterTest, SketchChangesWithEverythingButThePlayfieldsPixels) {
+  ui::TLabel label("Label2");
+  label.SetBounds(16, 560, 90, 27);
+  label.Caption = "Čas:100";
+  dx::TDXDraw draw("DXDraw1");
+  ui::TLabel pause("pauza");
+  pause.SetBounds(280, 240, 240, 70);
+  pause.Caption = "PAUZA";
+  pause.Hide();
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{&label, &draw, &pause})
+    form.AddControl(c);
+  FixedFont font;
+  ui::PaintSketch before;
+  before.take(&form, font);
+  auto sketchAfter = [&](const std::function<void()>& change) {
+    change();
+    ui::PaintSketch after;
+    after.take(&form, font);
+    return after == before;
+  };
+  EXPECT_TRUE(sketchAfter([&] { draw.surface().fill(dx::rgb(9, 9, 9)); })) << "the pixels";
+  const struct {
+    const char* what;
+    std::function<void()> change, undo;
+  } changes[] = {
+      {"a caption", [&] { label.Caption = "Čas:99"; }, [&] { label.Caption = "Čas:100"; }},
+      {"a colour", [&] { label.Font.Color = ui::clYellow; },
+       [&] { label.Font.Color = ui::clWhite; }},
+      {"a label shown", [&] { pause.Show(); }, [&] { pause.Hide(); }},
+      {"the playfield hidden", [&] { draw.Hide(); }, [&] { draw.Show(); }},
+      {"the playfield moved", [&] { draw.Left = 5; }, [&] { draw.Left = 0; }},
+      {"the window's colour", [&] { form.Color = 0x101010; }, [&] { form.Color = ui::clBlack; }},
+  };
+  for (const auto& c : changes) {
+    EXPECT_FALSE(sketchAfter(c.change)) << c.what;
+    EXPECT_TRUE(sketchAfter(c.undo)) << c.what << " undone";
+  }
+}

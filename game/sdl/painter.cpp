@@ -35,9 +35,27 @@ void Painter::uploadPlayfield(const dx::Surface& surface) {
   if (playfield_) SDL_UpdateTexture(playfield_, nullptr, surface.data(), surface.width() * 4);
 }
 
+void Painter::uploadPlayfield(const dx::Surface& surface, const std::vector<dx::Rect>& changed) {
+  if (!playfield_) return;
+  for (const dx::Rect& r : changed) {
+    const SDL_Rect area{r.x, r.y, r.w, r.h};
+    SDL_UpdateTexture(playfield_, &area, surface.row(r.y) + r.x, surface.width() * 4);
+  }
+}
+
 void Painter::paint(const ui::TForm* form, const MessageBoxView* box) {
   ui::paintControls(form, *this);
   if (box) drawMessageBox(*box);
+}
+
+void Painter::paintAreas(const ui::TForm* form, const std::vector<SDL_Rect>& areas) {
+  for (const SDL_Rect& area : areas) {
+    area_ = area;
+    SDL_RenderSetClipRect(renderer_, &area);
+    ui::paintControls(form, *this);
+  }
+  area_.reset();
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 int Painter::textWidth(const std::string& text, const ui::TFont& font) {
@@ -50,7 +68,12 @@ int Painter::lineHeight(const ui::TFont& font) {
 
 void Painter::clear(ui::TColor color) {
   setColor(renderer_, color);
-  SDL_RenderClear(renderer_);
+  // Clearing ignores the clip rectangle: within an area, the area is filled instead.
+  if (area_) {
+    SDL_RenderFillRect(renderer_, &*area_);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
 }
 
 void Painter::fillRect(int left, int top, int width, int height, ui::TColor color) {
@@ -89,11 +112,15 @@ void Painter::drawPlayfield(int left, int top) {
 
 void Painter::clip(int left, int top, int width, int height) {
   SDL_Rect box{left, top, width, height};
-  SDL_RenderSetClipRect(renderer_, &box);
+  SDL_Rect inside = box;
+  // An empty clip rectangle would turn clipping off: an area it misses gets an empty one.
+  if (area_ && !SDL_IntersectRect(&box, &*area_, &inside))
+    inside = SDL_Rect{area_->x, area_->y, 0, 0};
+  SDL_RenderSetClipRect(renderer_, &inside);
 }
 
 void Painter::unclip() {
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, area_ ? &*area_ : nullptr);
 }
 
 namespace {

@@ -4,8 +4,11 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "dx/rect.h"
 #include "dx/surface.h"
 #include "dx/tdxdraw.h"
 #include "font_cache.h"
@@ -35,8 +38,15 @@ class Painter : private ui::Canvas {
   bool createPlayfield();
   // Takes the playfield surface's current content.
   void uploadPlayfield(const dx::Surface& surface);
+  // Takes only the areas of the surface that changed.
+  void uploadPlayfield(const dx::Surface& surface, const std::vector<dx::Rect>& changed);
   // Draws the whole window into the back buffer (not presented).
   void paint(const ui::TForm* form, const MessageBoxView* box);
+  // Draws the window's controls only inside each area (window coordinates), leaving the rest of
+  // the back buffer as it was.
+  void paintAreas(const ui::TForm* form, const std::vector<SDL_Rect>& areas);
+  // Measures text as the painting does.
+  ui::TextMeasurer& measurer() { return *this; }
   // Where the open box's OK and Cancel buttons were drawn (Cancel only in an input box).
   SDL_Rect okButton() const { return okButton_; }
   SDL_Rect cancelButton() const { return cancelButton_; }
@@ -69,6 +79,8 @@ class Painter : private ui::Canvas {
   SDL_Renderer* renderer_;
   FontCache& fonts_;
   SDL_Texture* playfield_ = nullptr;
+  // While paintAreas draws: the area all drawing stays inside.
+  std::optional<SDL_Rect> area_;
   SDL_Texture* imageTexture_ = nullptr;
   // The picture imageTexture_ was made from, held so that no new picture can reuse its address.
   std::shared_ptr<const dx::Picture> imagePicture_;

@@ -74,3 +74,7 @@ SDL_Renderer* createGameRenderer(SDL_Window* window, const std::string& preferen
   }
   return r;
 }
+
+void followRefreshRate(SDL_Renderer* renderer, bool madeWithVsync, bool presentsMayWait) {
+  if (renderer && madeWithVsync) SDL_RenderSetVSync(renderer, presentsMayWait ? 1 : 0);
+}

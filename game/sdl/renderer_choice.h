@@ -12,3 +12,8 @@
 // (with SDL's error set) if no renderer could be made; name tells which one was made.
 SDL_Renderer* createGameRenderer(SDL_Window* window, const std::string& preference,
                                  std::string& name);
+
+// Presents of a renderer made to wait for the vertical blank wait for it while the pacer allows
+// (ticks no faster than the monitor refreshes) and stop waiting otherwise; called again whenever
+// the window reaches a monitor of another rate. A renderer made without vsync is left alone.
+void followRefreshRate(SDL_Renderer* renderer, bool madeWithVsync, bool presentsMayWait);

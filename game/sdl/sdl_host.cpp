@@ -67,16 +67,10 @@ bool SdlHost::open() {
   setWindowIcon(window_);
   std::string rendererName;
   renderer_ = createGameRenderer(window_, options_.renderer, rendererName);
-  int windowW = 0;
-  int windowH = 0;
-  SDL_GetWindowSize(window_, &windowW, &windowH);
-  if (renderer_ && rendererName == "software" &&
-      (options_.scale != view::ScaleMode::none || windowW > kLayoutWidth ||
-       windowH > kLayoutHeight)) {
-    // On the CPU, scaled or in a window larger than the layout: the layout is drawn apart and
-    // only what changed is scaled into the window and sent, rather than clearing, drawing and
-    // sending the whole window every frame. In a window of the layout's size drawing straight
-    // into the window costs the game less (sending it is the display server's work).
+  if (renderer_ && rendererName == "software") {
+    // On the CPU: the layout is drawn apart and only what changed is drawn, scaled into the
+    // window where asked and sent, rather than clearing, drawing and sending the whole window
+    // every frame.
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     surfaceView_ = SurfaceView::create(window_);
@@ -87,6 +81,9 @@ bool SdlHost::open() {
     std::fprintf(stderr, "cinegard: cannot draw in the window: %s\n", SDL_GetError());
     return false;
   }
+  SDL_RendererInfo info{};
+  vsyncMade_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   painter_ = std::make_unique<Painter>(window_, renderer_, fonts_);
   if (!painter_->createPlayfield()) {
     std::fprintf(stderr, "cinegard: cannot create the playfield: %s\n", SDL_GetError());
@@ -105,8 +102,8 @@ void SdlHost::followDisplayRate() {
   refreshHz_ = hz;
   pacer_ = FramePacer(hz, options_.tickRate);
   // Ticks faster than the display refreshes: a present that waits for the refresh would hold
-  // them back, so the pacer keeps the rate instead.
-  if (!pacer_.presentsMayWaitForRefresh()) SDL_RenderSetVSync(renderer_, 0);
+  // them back, so the pacer keeps the rate instead; on a monitor fast enough presents wait again.
+  followRefreshRate(renderer_, vsyncMade_, pacer_.presentsMayWaitForRefresh());
 }
 
 void SdlHost::buildView() {
@@ -261,6 +258,11 @@ void SdlHost::dispatch(const SDL_Event& e) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      if (frameLog_ && e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        // When the click arrived: SDL stamped it in milliseconds of its own clock.
+        const std::int64_t waited = std::max<std::int64_t>(0, SDL_GetTicks() - e.button.timestamp);
+        std::fprintf(frameLog_, "c %lld\n", static_cast<long long>(nowUs() - waited * 1000));
+      }
       const ui::TMouseButton button = gameButton(e.button.button);
       const ui::TPoint p = toGame(e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONUP) {
@@ -400,10 +402,40 @@ void SdlHost::presentFrame(const dx::Surface& surface) {
   present();
 }
 
-void SdlHost::present() {
+void SdlHost::presentChanges(const dx::Surface& surface, const std::vector<dx::Rect>& changed) {
+  painter_->uploadPlayfield(surface, changed);
+  TForm1* f = form();
+  if (surfaceView_ && f && !box_ && !boxPainted_) {
+    nextSketch_.take(f, painter_->measurer());
+    if (nextSketch_ == paintedSketch_) {
+      // Only the playfield's pixels changed: they alone are painted and shown.
+      const view::Rect layout{0, 0, kLayoutWidth, kLayoutHeight};
+      areas_.clear();
+      paintAreas_.clear();
+      for (const dx::Rect& r : changed) {
+        if (!f->DXDraw1.Visible) break;
+        const view::Rect a = dx::intersection(
+            view::Rect{r.x + f->DXDraw1.Left, r.y + f->DXDraw1.Top, r.w, r.h}, layout);
+        if (a.empty()) continue;
+        areas_.push_back(a);
+        paintAreas_.push_back(SDL_Rect{a.x, a.y, a.w, a.h});
+      }
+      updateCursor();
+      painter_->paintAreas(f, paintAreas_);
+      present(&areas_);
+      return;
+    }
+  }
+  paint();
+  present();
+}
+
+void SdlHost::present(const std::vector<view::Rect>* changed) {
   if (shots_ && session_) shots_->beforePresent(renderer_, layout_, session_->form());
   std::int64_t before = nowUs();
-  if (surfaceView_) {
+  if (surfaceView_ && changed) {
+    surfaceView_->present(*changed);
+  } else if (surfaceView_) {
     surfaceView_->present();
   } else {
     SDL_RenderPresent(renderer_);
@@ -424,6 +456,10 @@ void SdlHost::paint() {
   // Every repaint follows a change of the screen (a key, a timer, a frame tick), so the cursor
   // becomes the one of whatever control is now under the pointer without waiting for a move.
   updateCursor();
+  if (surfaceView_) {
+    paintedSketch_.take(form(), painter_->measurer());
+    boxPainted_ = box_ != nullptr;
+  }
   MessageBoxView shown;
   if (box_)
     shown = MessageBoxView{box_->caption, box_->text,         box_->input,

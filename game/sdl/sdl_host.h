@@ -20,13 +20,15 @@
 #include "session/view_scale.h"
 #include "session/window_options.h"
 #include "surface_view.h"
+#include "ui/paint_sketch.h"
 #include "ui/text_field.h"
 
 struct SdlOptions : WindowOptions {
   std::string shotsDir;           // CINEGARD_SHOTS: pictures of each kind of screen
   std::string renderer = "auto";  // CINEGARD_RENDERER: auto, opengl or software
-  std::string
-      frameLog;  // CINEGARD_FRAMELOG: "t <us>" at every frame tick, "p <us>" after every present
+  // CINEGARD_FRAMELOG: "t <us>" at every frame tick, "p <us>" after every present, "c <us>" when
+  // a left click arrived
+  std::string frameLog;
 };
 
 class SdlHost : public Host, public SessionWindow {
@@ -60,6 +62,7 @@ class SdlHost : public Host, public SessionWindow {
   // Host.
   std::int64_t nowMs() override;
   void presentFrame(const dx::Surface& surface) override;
+  void presentChanges(const dx::Surface& surface, const std::vector<dx::Rect>& changed) override;
   std::vector<std::uint8_t> readFile(const std::string& fileName) override;
   ui::TPoint cursorPos() override;
   void closeProgram() override { closing_ = true; }
@@ -75,7 +78,8 @@ class SdlHost : public Host, public SessionWindow {
   void dispatch(const SDL_Event& e);
   TForm1* form() { return session_ ? &session_->form() : nullptr; }
   void paint();
-  void present();
+  // Shows what was painted; with changed (layout coordinates), only those areas changed.
+  void present(const std::vector<view::Rect>* changed = nullptr);
   void updateCursor();
   // Paces frames by the refresh rate of the monitor the window is on (again after a move).
   void followDisplayRate();
@@ -102,13 +106,21 @@ class SdlHost : public Host, public SessionWindow {
   SDL_Texture* layout_ = nullptr;
   // Drawing on the CPU: the layout in a surface, shown by changes (renderer_ is its renderer).
   std::unique_ptr<SurfaceView> surfaceView_;
+  // What the last paint drew apart from the playfield's pixels, and whether a box was open then:
+  // while both stay the same, a new frame is painted and shown only where the playfield changed.
+  ui::PaintSketch paintedSketch_;
+  ui::PaintSketch nextSketch_;
+  bool boxPainted_ = false;
+  std::vector<view::Rect> areas_;
+  std::vector<SDL_Rect> paintAreas_;
   bool fullScreen_ = false;
   // The monitor's area the full-screen window covers, and the times the window is put back at
   // its corner after a switch to full screen.
   SDL_Rect fullArea_{0, 0, 800, 600};
   int cornerRetries_ = 0;
   FramePacer pacer_{60};
-  int refreshHz_ = -1;  // the rate pacer_ was made for (0: unknown)
+  int refreshHz_ = -1;      // the rate pacer_ was made for (0: unknown)
+  bool vsyncMade_ = false;  // the renderer was made to wait for the vertical blank
   std::FILE* traceFile_ = nullptr;
   std::FILE* frameLog_ = nullptr;
   std::unique_ptr<ScreenShots> shots_;

@@ -49,27 +49,38 @@ bool SurfaceView::present() {
   if (!shown || shown->format->format != layout_->format->format) return false;
   // The drawing may still be queued in the renderer.
   SDL_RenderFlush(renderer_);
+  return show(shown, changes_.update(pixelsOf(layout_)));
+}
+
+bool SurfaceView::present(const std::vector<view::Rect>& changed) {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown || shown->format->format != layout_->format->format) return false;
+  SDL_RenderFlush(renderer_);
+  changes_.keep(pixelsOf(layout_), changed);
+  return show(shown, changed);
+}
+
+bool SurfaceView::show(SDL_Surface* shown, const std::vector<view::Rect>& changed) {
   if (shown->w != shownWidth_ || shown->h != shownHeight_) whole_ = true;
   shownWidth_ = shown->w;
   shownHeight_ = shown->h;
-  const std::vector<view::Rect> changed = changes_.update(pixelsOf(layout_));
   const view::Pixels32 to{static_cast<std::uint32_t*>(shown->pixels), shown->w, shown->h,
                           shown->pitch / 4};
   if (std::exchange(whole_, false)) {
     SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
     scaler_->scale(pixelsOf(layout_), to, scaler_->picture());
     lastPixels_ = static_cast<long long>(shown->w) * shown->h;
+    // What the window shows is the layout now, whatever the comparison knew.
+    changes_.keep(pixelsOf(layout_), {view::Rect{0, 0, layout_->w, layout_->h}});
     return SDL_UpdateWindowSurface(window_) == 0;
   }
   rects_.clear();
   lastPixels_ = 0;
   for (const view::Rect& r : changed) {
-    view::Rect a = scaler_->affected(r);
     // Only what lies in the window.
-    const int x0 = std::max(a.x, 0), y0 = std::max(a.y, 0);
-    const int x1 = std::min(a.x + a.w, shown->w), y1 = std::min(a.y + a.h, shown->h);
-    if (x0 >= x1 || y0 >= y1) continue;
-    a = view::Rect{x0, y0, x1 - x0, y1 - y0};
+    const view::Rect a =
+        dx::intersection(scaler_->affected(r), view::Rect{0, 0, shown->w, shown->h});
+    if (a.empty()) continue;
     scaler_->scale(pixelsOf(layout_), to, a);
     rects_.push_back(SDL_Rect{a.x, a.y, a.w, a.h});
     lastPixels_ += static_cast<long long>(a.w) * a.h;

@@ -32,10 +32,16 @@ class SurfaceView {
   void redrawAll() { whole_ = true; }
   // Shows the layout as drawn so far; false if the window has no surface to show it on.
   bool present();
+  // The same when only these areas of the layout (layout coordinates) changed since the last
+  // present: they are shown without comparing the layout with what the window shows.
+  bool present(const std::vector<view::Rect>& changed);
   // Window pixels written by the last present.
   long long lastPixels() const { return lastPixels_; }
 
  private:
+  // Shows the changed areas of the layout; whole_ shows all of it.
+  bool show(SDL_Surface* shown, const std::vector<view::Rect>& changed);
+
   SurfaceView(SDL_Window* window, SDL_Surface* layout, SDL_Renderer* renderer)
       : window_(window), layout_(layout), renderer_(renderer) {}
 

@@ -4,12 +4,15 @@
 // the scale.
 #include "sdl/surface_view.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "sdl/painter.h"
 #include "sdl/screen_shots.h"
 #include "session/picture_scaler.h"
 #include "tests/support/headless_game.h"
@@ -111,6 +114,78 @@ TEST_F(DummyVideo, ScaledWindowLooksAsSdlScaledItAndRedrawsOnlyWhatChanged) {
   EXPECT_EQ(shown->lastPixels(), 0);
   shown.reset();
   SDL_DestroyWindow(window);
+}
+
+// A window of the layout's size shown at one to one.
+struct OneToOne {
+  SDL_Window* window = SDL_CreateWindow("t", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
+  std::unique_ptr<SurfaceView> shown = SurfaceView::create(window);
+  FontCache fonts;
+  std::unique_ptr<Painter> painter;
+  OneToOne() {
+    if (!shown) return;
+    painter = std::make_unique<Painter>(nullptr, shown->renderer(), fonts);
+    if (!painter->createPlayfield()) painter.reset();
+  }
+  ~OneToOne() {
+    painter.reset();
+    shown.reset();
+    SDL_DestroyWindow(window);
+  }
+  SDL_Surface* screen() const { return SDL_GetWindowSurface(window); }
+};
+
+// A frame painted and shown only where the playfield changed, labels over it included, leaves
+// the window as painting and showing the whole window does; after the window was uncovered the
+// whole window is sent.
+TEST_F(DummyVideo, FrameShownByAreasEqualsTheWholePaint) {
+  // The labels' letters are drawn too; the fonts close before the library ends.
+  struct Ttf {
+    int status = TTF_Init();
+    ~Ttf() { TTF_Quit(); }
+  } ttf;
+  ASSERT_EQ(ttf.status, 0) << TTF_GetError();
+  NullHost host;
+  ui::TApplication app(host);
+  TForm1 form(app);
+  form.Image1.Hide();
+  form.DXDraw1.SetBounds(0, 0, 800, 550);
+  form.DXDraw1.Show();
+  form.Label2.Show();  // below the playfield
+  form.pauza.Show();   // over it
+  dx::Surface field;
+  for (int y = 0; y < field.height(); ++y)
+    for (int x = 0; x < field.width(); ++x) field.setPixel(x, y, dx::rgb(x, y, x ^ y));
+  OneToOne areas, whole;
+  ASSERT_TRUE(areas.painter && whole.painter) << SDL_GetError();
+  areas.painter->uploadPlayfield(field);
+  areas.painter->paint(&form, nullptr);
+  ASSERT_TRUE(areas.shown->present());
+
+  // Two areas of the playfield change: one under the pause label, one at the corner.
+  const std::vector<dx::Rect> changed{{300, 250, 120, 40}, {760, 520, 40, 30}};
+  for (const dx::Rect& r : changed)
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) field.setPixel(x, y, dx::rgb(255, x, 0));
+  std::vector<SDL_Rect> paintAreas;
+  for (const dx::Rect& r : changed) paintAreas.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+  areas.painter->uploadPlayfield(field, changed);
+  areas.painter->paintAreas(&form, paintAreas);
+  ASSERT_TRUE(areas.shown->present(changed));
+  EXPECT_EQ(areas.shown->lastPixels(), 120 * 40 + 40 * 30);
+
+  whole.painter->uploadPlayfield(field);
+  whole.painter->paint(&form, nullptr);
+  ASSERT_TRUE(whole.shown->present());
+  int differ = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) differ += at(areas.screen(), x, y) != at(whole.screen(), x, y);
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(at(areas.screen(), 770, 530), 0xFF0200u) << "the field's change is shown";
+
+  areas.shown->redrawAll();
+  ASSERT_TRUE(areas.shown->present(changed));
+  EXPECT_EQ(areas.shown->lastPixels(), 800 * 600) << "uncovered: the whole window";
 }
 
 TEST_F(DummyVideo, ScreenPicturesHoldTheLayoutWhateverTheScale) {

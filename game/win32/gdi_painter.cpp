@@ -66,6 +66,8 @@ void GdiPainter::setView(const view::ViewScale& view, int windowWidth, int windo
                          bool smooth) {
   view_ = view;
   stretched_ = false;
+  shownWhole_ = false;
+  changes_.forget();
   windowWidth_ = windowWidth;
   windowHeight_ = windowHeight;
   smooth_ = smooth;
@@ -117,8 +119,12 @@ bool GdiPainter::stretchPicture() {
     const view::ConstPixels32 from{bits_, view::ViewScale::kLayoutWidth,
                                    view::ViewScale::kLayoutHeight, width_};
     const view::Pixels32 to{stretchedBits_, p.w, p.h, p.w};
-    for (const view::Rect& changed : changes_.update(from))
-      scaler_->scale(from, to, scaler_->affected(changed));
+    stretchedTiles_.clear();
+    for (const view::Rect& changed : changes_.update(from)) {
+      const view::Rect a = scaler_->affected(changed);
+      scaler_->scale(from, to, a);
+      stretchedTiles_.push_back(a);
+    }
     stretched_ = true;
   }
   return true;
@@ -166,9 +172,35 @@ void GdiPainter::unclip() {
   RestoreDC(dc_, savedDc_);
 }
 
+void GdiPainter::presentChanges(HDC target) {
+  if (!dc_) return;
+  if (!shownWhole_ || (!view_.identity() && !smooth_)) {
+    present(target);
+    return;
+  }
+  if (view_.identity()) {
+    for (const view::Rect& r : changes_.update(view::ConstPixels32{bits_, width_, height_, width_}))
+      BitBlt(target, r.x, r.y, r.w, r.h, dc_, r.x, r.y, SRCCOPY);
+    return;
+  }
+  const view::Rect p = view_.picture();
+  if (!stretchPicture()) {
+    present(target);
+    return;
+  }
+  for (const view::Rect& r : stretchedTiles_) {
+    const view::Rect a = dx::intersection(r, view::Rect{0, 0, p.w, p.h});
+    if (!a.empty()) BitBlt(target, p.x + a.x, p.y + a.y, a.w, a.h, stretchedDc_, a.x, a.y, SRCCOPY);
+  }
+  stretchedTiles_.clear();
+}
+
 void GdiPainter::present(HDC target) {
   if (!dc_) return;
+  shownWhole_ = true;
   if (view_.identity()) {
+    // What the window shows now, for the next presentChanges.
+    changes_.update(view::ConstPixels32{bits_, width_, height_, width_});
     BitBlt(target, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
     return;
   }

@@ -38,6 +38,10 @@ class GdiPainter : private ui::Canvas {
   // One to one: copies the back buffer to the device context at (0, 0). Scaled: stretches it to
   // the view's picture and fills the bars around it black.
   void present(HDC target);
+  // The same for a window that shows the last present: only the tiles of the picture that
+  // changed since then are copied (one to one, or smoothly stretched); the whole window after a
+  // change of view or size.
+  void presentChanges(HDC target);
   // The back buffer's pixels (0xAARRGGBB, top row first), for tests.
   const std::uint32_t* pixels() const { return bits_; }
 
@@ -82,4 +86,8 @@ class GdiPainter : private ui::Canvas {
   HGDIOBJ stretchedOld_ = nullptr;
   std::uint32_t* stretchedBits_ = nullptr;
   bool stretched_ = false;
+  // The changed tiles of the picture (window coordinates) the last stretch made again.
+  std::vector<view::Rect> stretchedTiles_;
+  // The window shows the last present, so presentChanges may send only what changed.
+  bool shownWhole_ = false;
 };

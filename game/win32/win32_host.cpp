@@ -561,7 +561,9 @@ void Win32Host::present() {
   // and the pacer below keeps the rate.
   DwmFlush();
   HDC dc = GetDC(hwnd_);
-  painter_.present(dc);
+  // The window shows the last present (an uncovered part is repainted whole by WM_PAINT): only
+  // what changed is sent.
+  painter_.presentChanges(dc);
   ReleaseDC(hwnd_, dc);
   GdiFlush();
   const std::int64_t after = nowUs();

@@ -220,6 +220,32 @@ TEST(GameCursors, CrosshairScalesWithThePictureHotSpotAtItsTopLeft) {
   EXPECT_EQ(cursors.cursor(screen, ui::crHandPoint), LoadCursorA(nullptr, IDC_HAND));
 }
 
+// A 32-bit bitmap to present into, standing for the window.
+struct Target {
+  void* bits = nullptr;
+  HBITMAP bitmap = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = nullptr;
+  int w;
+  Target(int width, int height) : w(width) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    old = SelectObject(dc, bitmap);
+  }
+  ~Target() {
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+  }
+  std::uint32_t& at(int x, int y) { return static_cast<std::uint32_t*>(bits)[y * w + x]; }
+};
+
 // Scaled, the 800 x 600 picture is stretched once to its place in the window and the bars
 // around it are black; one to one, the window's back buffer is copied as it is.
 TEST(GdiPainter, StretchesThePictureIntoItsPlaceWithBlackBars) {
@@ -254,18 +280,9 @@ TEST(GdiPainter, StretchesThePictureIntoItsPlaceWithBlackBars) {
     painter.setView(view, c.w, c.h, c.smooth);
     painter.paint(&form, c.w, c.h);
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = c.w;
-    info.bmiHeader.biHeight = -c.h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ASSERT_NE(bitmap, nullptr);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
+    Target window(c.w, c.h);
+    ASSERT_NE(window.bitmap, nullptr);
+    HDC dc = window.dc;
     // Something other than black where the bars go, so the test sees them filled.
     RECT all{0, 0, c.w, c.h};
     HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
@@ -273,9 +290,7 @@ TEST(GdiPainter, StretchesThePictureIntoItsPlaceWithBlackBars) {
     DeleteObject(grey);
     painter.present(dc);
     GdiFlush();
-    auto pixel = [&](int x, int y) {
-      return static_cast<const std::uint32_t*>(bits)[y * c.w + x] & 0xFFFFFFu;
-    };
+    auto pixel = [&](int x, int y) { return window.at(x, y) & 0xFFFFFFu; };
     const view::Rect& p = c.picture;
     // The bars, up to the picture's edge pixel.
     if (p.x > 0) {
@@ -296,9 +311,63 @@ TEST(GdiPainter, StretchesThePictureIntoItsPlaceWithBlackBars) {
     EXPECT_EQ(pixel(p.x + p.w / 2 - 3, p.y + p.h - 1), 0xFF0000u);
     EXPECT_EQ(pixel(p.x + p.w / 2 + 3, p.y), 0x0000FFu);
     EXPECT_EQ(pixel(p.x + p.w - 1, p.y + p.h - 1), 0x0000FFu);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
+  }
+}
+
+// A frame presented by its changes leaves the window as a whole present does, and writes only
+// around what changed: one to one and smoothly scaled.
+TEST(GdiPainter, PresentsOnlyWhatChanged) {
+  NullHost host;
+  ui::TApplication app(host);
+  ui::TForm form("Form1", app);
+  form.Color = 0x203040;
+  std::uint32_t colour = dx::rgb(255, 0, 0);
+  ui::TImage image("Image1", [&colour](const std::string&) {
+    dx::Picture p;
+    p.width = 40;
+    p.height = 30;
+    p.pixels.assign(40 * 30, colour);
+    return p;
+  });
+  image.SetBounds(300, 200, 40, 30);
+  image.LoadFromFile("a");
+  form.AddControl(&image);
+  GdiFonts fonts;
+  struct Case {
+    view::ScaleMode mode;
+    int w, h;
+    int untouchedX, untouchedY;  // a window pixel far from the change
+  };
+  for (const Case& c : {Case{view::ScaleMode::none, 800, 600, 700, 500},
+                        Case{view::ScaleMode::fit, 1920, 1080, 1500, 900}}) {
+    SCOPED_TRACE(view::scaleModeName(c.mode));
+    GdiPainter shown(fonts), whole(fonts);
+    const view::ViewScale view(c.mode, c.w, c.h);
+    Target window(c.w, c.h), reference(c.w, c.h);
+    colour = dx::rgb(255, 0, 0);
+    image.LoadFromFile("a");
+    shown.setView(view, c.w, c.h, true);
+    shown.paint(&form, c.w, c.h);
+    shown.present(window.dc);
+    shown.paint(&form, c.w, c.h);
+    shown.presentChanges(window.dc);  // nothing changed
+    GdiFlush();
+    window.at(c.untouchedX, c.untouchedY) = 0x123456;  // would be overwritten by a whole present
+    colour = dx::rgb(0, 255, 0);
+    image.LoadFromFile("b");
+    shown.paint(&form, c.w, c.h);
+    shown.presentChanges(window.dc);
+    whole.setView(view, c.w, c.h, true);
+    whole.paint(&form, c.w, c.h);
+    whole.present(reference.dc);
+    GdiFlush();
+    EXPECT_EQ(window.at(c.untouchedX, c.untouchedY) & 0xFFFFFFu, 0x123456u);
+    window.at(c.untouchedX, c.untouchedY) = reference.at(c.untouchedX, c.untouchedY);
+    int differ = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x)
+        differ += (window.at(x, y) & 0xFFFFFFu) != (reference.at(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(differ, 0);
   }
 }
 

@@ -1,6 +1,8 @@
 // The window's design (controls, timers and their settings), start-up and drawing.
 #include "Unit1.h"
 
+#include <utility>
+
 #include "ui/screen_cursors.h"
 
 namespace {
@@ -170,7 +172,7 @@ void TForm1::drawFrame() {
     host_.presentChanges(DXDraw1.surface(), DXSpriteEngine1.drawChanges(DXDraw1.surface()));
     return;
   }
-  host_.presentFrame(DXDraw1.surface());
+  host_.presentFrame(std::as_const(DXDraw1).surface());
 }
 
 void TForm1::DXTimer1Activate() {

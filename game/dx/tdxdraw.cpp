@@ -3,8 +3,7 @@
 
 namespace dx {
 
-TDXDraw::TDXDraw(std::string name)
-    : ui::TControl(std::move(name)), surface_(kPlayfieldWidth, kPlayfieldHeight) {
+TDXDraw::TDXDraw(std::string name) : ui::TControl(std::move(name)), surface_(0, 0) {
   SetBounds(0, 0, kPlayfieldWidth, kPlayfieldHeight);
   Cursor = ui::crHSplit;
 }

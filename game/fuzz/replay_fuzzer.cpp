@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the whole --replay path: the recording's parser and the game it plays.
-// The first byte chooses the pictures the game is given (0 all of them; 1 a collection without a
-// picture start-up needs; 2 pictures missing that a level and the last screen need, so error boxes
-// open during play; 3 no background collection); the rest is the recording. The pictures are
-// small stand-ins, written once into a temporary folder (the collections) or kept in memory (the
-// screens).
+// The game composes no frame (the replay's host wants no pixels) and an input plays at most a few
+// hundred frame ticks, so the fuzzer runs hundreds of inputs a second. The first byte chooses the
+// pictures the game is given (0 all of them; 1 a collection without a picture start-up needs; 2
+// pictures missing that a level and the last screen need, so error boxes open during play; 3 no
+// background collection); the rest is the recording. The pictures are small stand-ins, written
+// once into a temporary folder (the collections) or kept in memory (the screens).
 #include <unistd.h>
 
 #include <cstddef>
@@ -82,8 +83,8 @@ void keepFindingsHere(int* argc, char*** argv) {
 
 }  // namespace
 
-// Each input makes the game's 800 x 550 surface anew; a small quarantine lets the allocator hand
-// the same pages back instead of faulting in fresh ones every time.
+// A small quarantine lets the allocator hand the same pages back instead of faulting in fresh ones
+// for every input.
 extern "C" const char* __asan_default_options() {
   return "quarantine_size_mb=16";
 }
@@ -95,10 +96,31 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+namespace {
+
+// The frame ticks an input may play: the recording is cut after this many "idle" lines, so no
+// input plays for long (the replay then ends as a recording cut short does).
+constexpr int kMaxTicks = 300;
+
+std::string boundedRecording(const std::uint8_t* data, std::size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  int ticks = 0;
+  for (std::size_t at = text.find("idle"); at != std::string::npos;
+       at = text.find("idle", at + 4)) {
+    if ((at == 0 || text[at - 1] == '\n') && ++ticks > kMaxTicks) {
+      text.resize(at);
+      break;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const Pictures& pictures = setup->variants[data[0] % setup->variants.size()];
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  std::istringstream in(boundedRecording(data + 1, size - 1));
   auto loadJpeg = [&pictures](const std::string& fileName) {
     auto it = pictures.screens.find(fileName);
     if (it == pictures.screens.end()) throw dx::EFOpenError(fileName);

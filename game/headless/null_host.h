@@ -55,7 +55,7 @@ class NullHost : public Host {
   bool composeFrames = true;
   bool keepFrames = true;
   int presents = 0;
-  dx::Surface lastPresented;
+  dx::Surface lastPresented{0, 0};
   // Called with every presented frame and the areas said to have changed (the whole surface
   // for a plain present): tests look at each frame.
   std::function<void(const dx::Surface&, const std::vector<dx::Rect>&)> onPresent;

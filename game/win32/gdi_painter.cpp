@@ -119,7 +119,6 @@ bool GdiPainter::stretchPicture() {
     const view::ConstPixels32 from{bits_, view::ViewScale::kLayoutWidth,
                                    view::ViewScale::kLayoutHeight, width_};
     const view::Pixels32 to{stretchedBits_, p.w, p.h, p.w};
-    stretchedTiles_.clear();
     for (const view::Rect& changed : changes_.update(from)) {
       const view::Rect a = scaler_->affected(changed);
       scaler_->scale(from, to, a);
@@ -175,7 +174,11 @@ void GdiPainter::unclip() {
 void GdiPainter::presentChanges(HDC target) {
   if (!dc_) return;
   if (!shownWhole_ || (!view_.identity() && !smooth_)) {
+    // What the window shows from now on, for the comparisons that follow.
+    if (view_.identity()) changes_.update(view::ConstPixels32{bits_, width_, height_, width_});
     present(target);
+    stretchedTiles_.clear();
+    shownWhole_ = true;
     return;
   }
   if (view_.identity()) {
@@ -188,6 +191,8 @@ void GdiPainter::presentChanges(HDC target) {
     present(target);
     return;
   }
+  // Every tile stretched again since the last present here (a WM_PAINT may have stretched some
+  // and shown them only in the part it repainted).
   for (const view::Rect& r : stretchedTiles_) {
     const view::Rect a = dx::intersection(r, view::Rect{0, 0, p.w, p.h});
     if (!a.empty()) BitBlt(target, p.x + a.x, p.y + a.y, a.w, a.h, stretchedDc_, a.x, a.y, SRCCOPY);
@@ -197,10 +202,7 @@ void GdiPainter::presentChanges(HDC target) {
 
 void GdiPainter::present(HDC target) {
   if (!dc_) return;
-  shownWhole_ = true;
   if (view_.identity()) {
-    // What the window shows now, for the next presentChanges.
-    changes_.update(view::ConstPixels32{bits_, width_, height_, width_});
     BitBlt(target, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
     return;
   }

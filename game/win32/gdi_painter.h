@@ -88,6 +88,7 @@ class GdiPainter : private ui::Canvas {
   bool stretched_ = false;
   // The changed tiles of the picture (window coordinates) the last stretch made again.
   std::vector<view::Rect> stretchedTiles_;
-  // The window shows the last present, so presentChanges may send only what changed.
+  // presentChanges sent the whole window since the view last changed: from then on only what
+  // changed is sent.
   bool shownWhole_ = false;
 };

@@ -447,9 +447,10 @@ void SdlHost::present(const std::vector<view::Rect>* changed) {
     firstPresentTraced_ = true;
     frontTrace("first-present " + std::to_string(after / 1000));
   }
+  // The picture is shown when the present returns, before any sleep that paces the next one.
+  if (frameLog_) std::fprintf(frameLog_, "p %lld\n", static_cast<long long>(after));
   std::int64_t sleep = pacer_.afterPresent(before, after);
   if (sleep > 0) std::this_thread::sleep_for(std::chrono::microseconds(sleep));
-  if (frameLog_) std::fprintf(frameLog_, "p %lld\n", static_cast<long long>(nowUs()));
 }
 
 void SdlHost::paint() {

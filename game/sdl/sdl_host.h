@@ -26,8 +26,8 @@
 struct SdlOptions : WindowOptions {
   std::string shotsDir;           // CINEGARD_SHOTS: pictures of each kind of screen
   std::string renderer = "auto";  // CINEGARD_RENDERER: auto, opengl or software
-  // CINEGARD_FRAMELOG: "t <us>" at every frame tick, "p <us>" after every present, "c <us>" when
-  // a left click arrived
+  // CINEGARD_FRAMELOG: "t <us>" at every frame tick, "p <us>" when each present returned (the
+  // picture shown), "c <us>" when a left click arrived
   std::string frameLog;
 };
 

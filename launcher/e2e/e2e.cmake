@@ -20,7 +20,9 @@ endforeach()
 
 # Whole screen layouts: Xvfb with a screen larger than its output, and Xorg's dummy driver with two
 # outputs (the X server runs as root, as on CI).
-foreach(case xvfb_enlarged_root dummy_two_outputs dummy_guardian dummy_primary_right)
+foreach(case xvfb_enlarged_root dummy_two_outputs dummy_guardian dummy_primary_right
+             dummy_other_off dummy_other_on dummy_other_moved dummy_switched_off
+             dummy_guardian_other_off)
   add_test(NAME modset_layout_e2e_${case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/modset_layout_e2e.sh ${case})
   set_tests_properties(modset_layout_e2e_${case} PROPERTIES

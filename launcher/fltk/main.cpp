@@ -81,9 +81,10 @@ int main(int argc, char** argv) {
   XlibRandrServer randr(display);
   XRandrDisplay xrandrDisplay(randr);
   // On a Wayland desktop X programs run under Xwayland, which cannot switch the desktop: no switch
-  // is ever reported as done there.
-  const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
-  const bool wayland = (waylandDisplay && *waylandDisplay) || randr.xwayland();
+  // is ever reported as done there. The display opened decides, not the environment: any other X
+  // server (Xvfb, Xephyr, a VNC server started from a Wayland session's terminal) is switched
+  // with RandR, whatever WAYLAND_DISPLAY says.
+  const bool wayland = randr.xwayland();
   // GNOME's compositor offers its monitor configuration on the session bus; any other Wayland
   // desktop is one Modset cannot switch.
   const std::unique_ptr<SdBusMutter> mutterBus = wayland ? SdBusMutter::connect() : nullptr;
@@ -94,8 +95,8 @@ int main(int argc, char** argv) {
                                  : wayland     ? static_cast<DisplayDriver&>(fixedSize)
                                                : xrandrDisplay;
   const bool switchable = mutterDisplay || !wayland;
-  // Boxes and the dialog go to the middle of the primary monitor.
-  setCentringArea([&randr] {
+  // Boxes go to the middle of the primary monitor, the dialog to its place from its corner.
+  setPrimaryArea([&randr] {
     RandrScreen screen;
     if (randr.readScreen(screen)) {
       const ScreenRect r = switchedOutputRect(screen);
@@ -152,10 +153,10 @@ int main(int argc, char** argv) {
   window.Label1->onClick = handler(&TMainForm::Label1Click);
 
   if (createMainForm(MainForm, messages)) {
-    int x = 0;
-    int y = 0;
-    centredPosition(window.w(), window.h(), x, y);
-    window.position(x, y);
+    // The designed place, from the primary monitor's corner as on the original platform, where
+    // screen coordinates start there.
+    const ScreenArea primary = primaryArea();
+    window.position(primary.x + MainWindow::kDesignedLeft, primary.y + MainWindow::kDesignedTop);
     window.show();
     while (window.shown() && !MainForm.terminateRequested()) Fl::wait();
     window.hide();

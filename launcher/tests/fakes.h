@@ -1,6 +1,7 @@
 // Scripted display driver, recording process starter and recording dialog services for tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ class RecordingStarter : public ProcessStarter {
   int programEndSignal = 0;
   // A stop signal held while the switch's message box was open.
   bool stopHeld = false;
+  // What happens to the desktop while the program runs (a monitor unplugged...).
+  std::function<void()> duringRun;
   // "hold", "wait", "release", each with the number of display calls made before it.
   std::vector<std::string> events;
 
@@ -85,6 +88,7 @@ class RecordingStarter : public ProcessStarter {
   WaitOutcome startAndWait(const std::vector<std::string>& argv) override {
     event("wait");
     starts.push_back({argv, true, modeText(display_.desktop)});
+    if (duringRun) duringRun();
     if (!canStart) return {false, kStatusNotFound, "Modset: " + argv[0] + ": not found"};
     return {true, programStatus, "", programEndSignal};
   }

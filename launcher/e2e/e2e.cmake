@@ -8,8 +8,7 @@ foreach(case
     help_and_web_link web_link_does_not_block dialog_enter_and_space help_installed_layout
     help_version_no_display no_randr sigterm_during_failure_box
     restore_exit0 restore_exit1 restore_crash restore_missing_program restore_sigterm
-    restore_sigint_ends_by_it ignored_sigchld_keeps_status misspelt_program_without_size
-    wayland_never_reports_a_switch)
+    restore_sigint_ends_by_it ignored_sigchld_keeps_status misspelt_program_without_size)
   add_test(NAME modset_e2e_${case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/modset_e2e.sh ${case})
   set_tests_properties(modset_e2e_${case} PROPERTIES
@@ -28,6 +27,17 @@ foreach(case xvfb_enlarged_root dummy_two_outputs dummy_guardian dummy_primary_r
   set_tests_properties(modset_layout_e2e_${case} PROPERTIES
     LABELS e2e
     TIMEOUT 120
+    ENVIRONMENT "MODSET_BIN=$<TARGET_FILE:Modset>;PROBE_BIN=$<TARGET_FILE:modset_probe>")
+endforeach()
+
+# The display driver is chosen by the X display opened: Xvfb under a WAYLAND_DISPLAY, mutter's
+# Xwayland without the compositor's interface (each case starts its own Xvfb, mutter and bus).
+foreach(case plain_x_under_wayland_display xwayland_without_interface)
+  add_test(NAME modset_backend_e2e_${case}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/modset_backend_e2e.sh ${case})
+  set_tests_properties(modset_backend_e2e_${case} PROPERTIES
+    LABELS e2e
+    TIMEOUT 180
     ENVIRONMENT "MODSET_BIN=$<TARGET_FILE:Modset>;PROBE_BIN=$<TARGET_FILE:modset_probe>")
 endforeach()
 

@@ -274,23 +274,6 @@ case "$case_name" in
     expect_eq message "$(cat "$E2E_TMP/modset.log")" \
       "Modset: modset-no-such-program-name: program not found in $(dirname "$MODSET_BIN")/ or PATH"
     ;;
-  wayland_never_reports_a_switch)
-    # A Wayland session Modset has no interface for: the switch is refused with the box and one
-    # line, and the program runs at the unchanged size; Modset ends with the program's status.
-    PROBE_MODE=exit1 WAYLAND_DISPLAY=modset-test-wayland \
-      "$MODSET_BIN" MODSET=800x600 "$PROBE_BIN" >"$E2E_TMP/modset.log" 2>&1 &
-    MODSET_PID=$!
-    box=$(wait_window Modset)
-    sleep 0.3
-    click_ok "$box"
-    status=0; wait "$MODSET_PID" || status=$?
-    MODSET_PID=""
-    expect_eq status "$status" 1
-    expect_eq probe "$(probe_record)" "size 1024x768"
-    expect_eq message "$(cat "$E2E_TMP/modset.log")" \
-      "Modset: this desktop does not let programs change its size"
-    expect_eq "size after" "$(root_size)" 1024x768
-    ;;
   help_and_web_link)
     # A logging viewer and browser stand in for the desktop's (xdg-open reads these settings).
     opener="$E2E_TMP/opener"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end cases of Modset on GNOME on Wayland: GNOME's compositor mutter nested in a private
 # Xvfb, on a private session bus, with one monitor of three modes (1280x1024, 1024x768, 800x600).
-# Modset finds mutter's display configuration on the bus; its X display is the Xvfb (this mutter
-# runs without Xwayland). The size is read from mutter itself (GetCurrentState).
+# Modset finds mutter's display configuration on the bus; its X display is mutter's own Xwayland,
+# as in a GNOME session (on any other X server it would switch that server with RandR). The size
+# is read from mutter itself (GetCurrentState).
 #   switch_and_restore     list numbers, a switch for the program, the configuration back
 #   guardian_after_kill    Modset killed with SIGKILL: the guardian restores once the program ends
 #   modset_mutter_e2e.sh <case>     with MODSET_BIN and PROBE_BIN set
@@ -72,6 +73,11 @@ MUTTER_PID=$!
 mutter_answers() { kill -0 "$MUTTER_PID" 2>/dev/null || fail "mutter ended: $(tail -5 "$E2E_TMP/mutter.log")"; mode_is 1280x1024; }
 poll "mutter's display configuration" mutter_answers
 export WAYLAND_DISPLAY="$wayland_name"
+xwayland_named() { grep -q "Using public X11 display" "$E2E_TMP/mutter.log"; }
+poll "mutter's Xwayland" xwayland_named
+DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$E2E_TMP/mutter.log" | head -n1)
+XAUTHORITY=$(ls "$E2E_TMP"/.mutter-Xwaylandauth.* | head -n1)
+export DISPLAY XAUTHORITY
 
 # Starts Modset with a waiting probe; returns once the probe runs.
 start_waiting_run() {
@@ -104,7 +110,7 @@ case "$case_name" in
     wait "$MODSET_PID" || true
     MODSET_PID=""
     expect_eq "size after" "$(current_mode)" 1280x1024
-    # The dialog opens (on the Xvfb) without a complaint.
+    # The dialog opens (on the Xwayland) without a complaint.
     "$MODSET_BIN" >"$E2E_TMP/modset.log" 2>&1 &
     MODSET_PID=$!
     dialog_shown() { xdotool search --name "^Modset - Set Resolution\$" >/dev/null 2>&1; }

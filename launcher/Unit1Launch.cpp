@@ -25,11 +25,16 @@ class StopSignalHold {
   ProcessStarter& processes_;
 };
 
-// Arms the layout guardian for its lifetime (when there is one).
+// Arms the layout guardian for its lifetime (when there is one); says so in one line when it
+// cannot, since a SIGKILL would then leave the desktop at the new size.
 class GuardianArm {
  public:
-  explicit GuardianArm(LayoutGuardian* guardian) : guardian_(guardian) {
-    if (guardian_) guardian_->arm();
+  GuardianArm(LayoutGuardian* guardian, MessageBoxes& messages) : guardian_(guardian) {
+    if (guardian_ && !guardian_->arm()) {
+      messages.printError(
+          "Modset: no layout guardian could be started; if Modset is killed, the display keeps "
+          "the new size");
+    }
   }
   ~GuardianArm() {
     if (guardian_) guardian_->disarm();
@@ -98,7 +103,7 @@ void TMainForm::FormCreate() {
   } else if (!modeValue.empty()) {
     const std::string savedMode = currentModeText();
     const StopSignalHold hold(services_.processes);
-    const GuardianArm guard(services_.guardian);
+    const GuardianArm guard(services_.guardian, services_.messages);
     services_.display.saveLayout();
     setMode(modeValue);
     services_.display.noteSwitched();

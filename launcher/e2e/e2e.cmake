@@ -19,7 +19,8 @@ endforeach()
 
 # Whole screen layouts: Xvfb with a screen larger than its output, and Xorg's dummy driver with two
 # outputs (the X server runs as root, as on CI).
-foreach(case xvfb_enlarged_root dummy_two_outputs dummy_guardian dummy_primary_right
+foreach(case xvfb_enlarged_root dummy_two_outputs dummy_guardian dummy_copied_alone
+             dummy_primary_right
              dummy_other_off dummy_other_on dummy_other_moved dummy_switched_off
              dummy_guardian_other_off)
   add_test(NAME modset_layout_e2e_${case}

@@ -4,6 +4,7 @@
 #   xvfb_enlarged_root     Xvfb with a screen larger than its one output
 #   dummy_two_outputs      Xorg with the dummy driver, two outputs side by side
 #   dummy_guardian         the same, Modset killed with SIGKILL while the program runs
+#   dummy_copied_alone     the same with Modset copied alone into an empty folder
 #   dummy_primary_right    the same with the primary on the right: boxes centred on it, the
 #                          dialog at its designed place from its corner
 #   dummy_other_off        during the run the user turns the other output off ...
@@ -159,8 +160,14 @@ case "$case_name" in
     expect_eq "Modset status" "$status" 143
     expect_eq after "$(layout)" "$before"
     ;;
-  dummy_guardian)
+  dummy_guardian|dummy_copied_alone)
     start_dummy_xorg
+    if [ "$case_name" = dummy_copied_alone ]; then
+      # Modset alone in a folder of its own, no helper installed: it guards from its own file.
+      mkdir "$E2E_TMP/alone"
+      cp "$MODSET_BIN" "$E2E_TMP/alone/Modset"
+      MODSET_BIN="$E2E_TMP/alone/Modset"
+    fi
     before=$(layout)
     start_waiting_run MODSET=800x600
     expect_eq during "$(layout)" "screen 2304x768${nl}DUMMY0 800x600+0+0${nl}DUMMY1 1024x768+1280+0"

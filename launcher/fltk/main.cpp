@@ -18,6 +18,7 @@
 #include "application.h"
 #include "fixed_size_display.h"
 #include "fonts.h"
+#include "guardian/run_guardian.h"
 #include "headless.h"
 #include "icon.h"
 #include "main_window.h"
@@ -50,6 +51,8 @@ int runWithoutDisplay(const std::vector<std::string>& params, PosixProcessStarte
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Started by itself as the guardian, where the helper program is not there.
+  if (startedAsGuardian(argv[0])) return runGuardian(argc, argv);
   std::vector<std::string> params{ownExecutablePath()};
   for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
   switch (programOption(params)) {
@@ -105,11 +108,14 @@ int main(int argc, char** argv) {
     const ModeSize root = randr.rootSize();
     return ScreenArea{0, 0, root.width, root.height};
   });
-  // The guardian beside Modset (the build tree), else where the installed tree keeps helpers.
+  // The guardian beside Modset (the build tree), else where the installed tree keeps helpers,
+  // else Modset's own file started as the guardian (a Modset copied on its own): a process of
+  // another name, which a killall or pkill aimed at Modset does not reach.
   std::string guardianPath = ownFolder + kGuardianProgramName;
   if (access(guardianPath.c_str(), X_OK) != 0) {
     guardianPath = ownFolder + "../libexec/modset/" + kGuardianProgramName;
   }
+  if (access(guardianPath.c_str(), X_OK) != 0) guardianPath = "/proc/self/exe";
   GuardianProcess guardian(guardianPath,
                            mutterDisplay ? std::vector<std::string>{"mutter"}
                                          : std::vector<std::string>{"x11", DisplayString(display)});

@@ -36,23 +36,9 @@ cleanup() {
 trap cleanup EXIT
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
 
-# Polls (every 0.2 s, up to a minute: the machine may be loaded) until a command succeeds.
-poll() {
-  local what=$1 n=0
-  shift
-  until "$@"; do
-    sleep 0.2; n=$((n + 1)); [ $n -lt 300 ] || fail "timed out waiting for $what"
-  done
-}
-
-# The monitor's current mode as mutter tells it, "WxH".
-current_mode() {
-  gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
-    --object-path /org/gnome/Mutter/DisplayConfig \
-    --method org.gnome.Mutter.DisplayConfig.GetCurrentState 2>/dev/null |
-    grep -oE "\('[0-9]+x[0-9]+@[^']*', [0-9]+, [0-9]+, [0-9.]+, [0-9.]+, \[[^]]*\], \{'is-current': <true>" |
-    grep -oE "^\('[0-9]+x[0-9]+" | tr -d "('" || true
-}
+# poll, mutter_mode, start_nested_mutter, mutter_xwayland.
+source "$(dirname "$0")/nested_mutter_lib.sh"
+current_mode() { mutter_mode; }
 mode_is() { [ "$(current_mode)" = "$1" ]; }
 ready_file() { [ -e "$E2E_TMP/ready" ]; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -66,17 +52,9 @@ exec 9>&-
 displayfd_written() { [ -s "$E2E_TMP/displayfd" ]; }
 poll "Xvfb" displayfd_written
 export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd" | tr -d '[:space:]')"
-wayland_name="modset-e2e-$$"
-MUTTER_DEBUG_DUMMY_MODE_SPECS="1280x1024:1024x768:800x600" \
-  mutter --nested --wayland --wayland-display "$wayland_name" >"$E2E_TMP/mutter.log" 2>&1 &
-MUTTER_PID=$!
-mutter_answers() { kill -0 "$MUTTER_PID" 2>/dev/null || fail "mutter ended: $(tail -5 "$E2E_TMP/mutter.log")"; mode_is 1280x1024; }
-poll "mutter's display configuration" mutter_answers
-export WAYLAND_DISPLAY="$wayland_name"
-xwayland_named() { grep -q "Using public X11 display" "$E2E_TMP/mutter.log"; }
-poll "mutter's Xwayland" xwayland_named
-DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$E2E_TMP/mutter.log" | head -n1)
-XAUTHORITY=$(ls "$E2E_TMP"/.mutter-Xwaylandauth.* | head -n1)
+start_nested_mutter "$E2E_TMP/mutter.log"
+export WAYLAND_DISPLAY="$MUTTER_WAYLAND"
+read -r DISPLAY XAUTHORITY <<<"$(mutter_xwayland)"
 export DISPLAY XAUTHORITY
 
 # Starts Modset with a waiting probe; returns once the probe runs.

@@ -30,7 +30,8 @@ foreach(case xvfb_enlarged_root dummy_two_outputs dummy_guardian dummy_primary_r
 endforeach()
 
 # GNOME on Wayland: mutter nested in Xvfb on a private session bus (each case starts its own).
-foreach(case switch_and_restore guardian_after_kill)
+foreach(case switch_and_restore guardian_after_kill pair_switch_and_restore pair_change_survives
+             pair_guardian_after_kill)
   add_test(NAME modset_mutter_e2e_${case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/modset_mutter_e2e.sh ${case})
   set_tests_properties(modset_mutter_e2e_${case} PROPERTIES

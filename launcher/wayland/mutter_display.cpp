@@ -104,7 +104,9 @@ std::optional<MutterConfig> resized(const MutterState& state, size_t index, cons
       c.scale = scale;
       continue;
     }
+    // Every monitor of the configuration has a current mode (currentConfig checked).
     const MutterLogicalMonitor& l = state.logicalMonitors[i];
+    if (l.connectors.empty()) continue;
     const MutterMonitor* m = findMonitor(state, l.connectors.front());
     const ModeSize size = extent(state, *currentMode(*m), l.transform, l.scale);
     if (l.x >= right && l.y + size.height > switched.y) {

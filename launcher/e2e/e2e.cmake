@@ -31,7 +31,7 @@ endforeach()
 
 # GNOME on Wayland: mutter nested in Xvfb on a private session bus (each case starts its own).
 foreach(case switch_and_restore guardian_after_kill pair_switch_and_restore pair_change_survives
-             pair_guardian_after_kill)
+             pair_guardian_after_kill pair_switched_turned_off)
   add_test(NAME modset_mutter_e2e_${case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/modset_mutter_e2e.sh ${case})
   set_tests_properties(modset_mutter_e2e_${case} PROPERTIES

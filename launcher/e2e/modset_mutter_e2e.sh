@@ -10,6 +10,8 @@
 #   pair_change_survives   the test changes the layout during the run (the neighbour becomes the
 #                          primary at another size): only the switch is undone
 #   pair_guardian_after_kill  the same change, Modset killed with SIGKILL, the guardian restores
+#   pair_switched_turned_off  the test turns the switched monitor off during the run: nothing is
+#                          undone, and nothing is forced on the other monitor
 #   modset_mutter_e2e.sh <case>     with MODSET_BIN and PROBE_BIN set
 set -euo pipefail
 : "${MODSET_BIN:?}" "${PROBE_BIN:?}"
@@ -205,6 +207,17 @@ case "$case_name" in
     fi
     # The switched monitor has its size back, the neighbour moved along; the user's change stays.
     expect_eq "layout after" "$(layout)" "LVDS1 1280x1024+0+0;LVDS2 1024x768+1280+0 primary"
+    ;;
+  pair_switched_turned_off)
+    start_waiting_run MODSET=800x600
+    expect_eq "layout while the program runs" "$(layout)" \
+      "LVDS1 800x600+0+0 primary;LVDS2 1280x1024+800+0"
+    apply_config "[(0, 0, 1.0, 0, true, [('LVDS2', '1024x768@60.000', @a{sv} {})])]"
+    kill -TERM "$PROBE_PID"
+    wait "$MODSET_PID" || true
+    MODSET_PID=""
+    expect_eq "layout after" "$(layout)" "LVDS2 1024x768+0+0 primary"
+    expect_eq "Modset's messages" "$(cat "$E2E_TMP/modset.log")" ""
     ;;
   *)
     fail "unknown case $case_name"

@@ -38,6 +38,18 @@ bool readProperties(sd_bus_message* m, Take take) {
   return sd_bus_message_exit_container(m) >= 0;
 }
 
+// A variant holding a boolean or an unsigned integer, for readProperties: 1 when read, -1 not.
+int readVariant(sd_bus_message* m, bool& value) {
+  int v = 0;
+  if (sd_bus_message_read(m, "v", "b", &v) < 0) return -1;
+  value = v != 0;
+  return 1;
+}
+
+int readVariant(sd_bus_message* m, uint32_t& value) {
+  return sd_bus_message_read(m, "v", "u", &value) < 0 ? -1 : 1;
+}
+
 // A mode: (siiddada{sv}).
 bool readMode(sd_bus_message* m, MutterMode& mode) {
   const char* id = nullptr;
@@ -56,11 +68,7 @@ bool readMode(sd_bus_message* m, MutterMode& mode) {
   const auto* first = static_cast<const double*>(scales);
   mode.scales.assign(first, first + size / sizeof(double));
   return readProperties(m, [&](const char* key) {
-    if (std::strcmp(key, "is-current") != 0) return 0;
-    int current = 0;
-    if (sd_bus_message_read(m, "v", "b", &current) < 0) return -1;
-    mode.current = current != 0;
-    return 1;
+    return std::strcmp(key, "is-current") == 0 ? readVariant(m, mode.current) : 0;
   });
 }
 
@@ -68,17 +76,9 @@ bool readMode(sd_bus_message* m, MutterMode& mode) {
 bool readMonitorProperties(sd_bus_message* m, MutterMonitorProperties& properties) {
   return readProperties(m, [&](const char* key) {
     if (std::strcmp(key, "is-underscanning") == 0) {
-      int on = 0;
-      if (sd_bus_message_read(m, "v", "b", &on) < 0) return -1;
-      properties.underscanning = on != 0;
-      return 1;
+      return readVariant(m, properties.underscanning.emplace());
     }
-    if (std::strcmp(key, "color-mode") == 0) {
-      uint32_t mode = 0;
-      if (sd_bus_message_read(m, "v", "u", &mode) < 0) return -1;
-      properties.colorMode = mode;
-      return 1;
-    }
+    if (std::strcmp(key, "color-mode") == 0) return readVariant(m, properties.colorMode.emplace());
     return 0;
   });
 }
@@ -86,17 +86,9 @@ bool readMonitorProperties(sd_bus_message* m, MutterMonitorProperties& propertie
 // The layout mode, and whether it may change.
 bool readStateProperties(sd_bus_message* m, MutterState& state) {
   return readProperties(m, [&](const char* key) {
-    if (std::strcmp(key, "layout-mode") == 0) {
-      uint32_t mode = 0;
-      if (sd_bus_message_read(m, "v", "u", &mode) < 0) return -1;
-      state.layoutMode = mode;
-      return 1;
-    }
+    if (std::strcmp(key, "layout-mode") == 0) return readVariant(m, state.layoutMode.emplace());
     if (std::strcmp(key, "supports-changing-layout-mode") == 0) {
-      int changeable = 0;
-      if (sd_bus_message_read(m, "v", "b", &changeable) < 0) return -1;
-      state.layoutModeChangeable = changeable != 0;
-      return 1;
+      return readVariant(m, state.layoutModeChangeable);
     }
     return 0;
   });

@@ -83,8 +83,9 @@ ModeSize extent(const MutterState& state, const MutterMode& mode, uint32_t trans
 }
 
 // The current configuration with logical monitor `index` at mode `to` and `scale`. Monitors
-// right of it move by the change in its width, and monitors below it (and not right of it) by
-// the change in its height, so that neighbours stay adjacent, as the compositor requires.
+// right of it (and not wholly above it) move by the change in its width; the others below it
+// (and not wholly left of it) by the change in its height. So neighbours stay adjacent, as the
+// compositor requires, and the same call with the old mode moves them back.
 std::optional<MutterConfig> resized(const MutterState& state, size_t index, const MutterMode& to,
                                     double scale) {
   auto config = currentConfig(state);

@@ -33,4 +33,6 @@ modset_e2e_cases(modset_layout_e2e 120
 modset_e2e_cases(modset_backend_e2e 180 plain_x_under_wayland_display xwayland_without_interface)
 
 # GNOME on Wayland: mutter nested in Xvfb on a private session bus (each case starts its own).
-modset_e2e_cases(modset_mutter_e2e 180 switch_and_restore guardian_after_kill)
+modset_e2e_cases(modset_mutter_e2e 180
+    switch_and_restore guardian_after_kill pair_switch_and_restore pair_change_survives
+    pair_guardian_after_kill pair_switched_turned_off)

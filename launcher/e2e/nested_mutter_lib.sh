@@ -1,7 +1,8 @@
 # Sourced by end-to-end scripts that need GNOME's compositor: mutter nested in the X display that
-# is current (DISPLAY), with one monitor of three modes (1280x1024, 1024x768, 800x600), on the
-# session bus the caller runs on (dbus-run-session) and in the caller's XDG_RUNTIME_DIR (0700).
-# Sets MUTTER_PID and MUTTER_WAYLAND (its Wayland socket's name); the caller kills MUTTER_PID.
+# is current (DISPLAY), with monitors of three modes (1280x1024, 1024x768, 800x600; one, or as
+# many as MUTTER_DEBUG_NUM_DUMMY_MONITORS says), on the session bus the caller runs on
+# (dbus-run-session) and in the caller's XDG_RUNTIME_DIR (0700). Sets MUTTER_PID and
+# MUTTER_WAYLAND (its Wayland socket's name); the caller kills MUTTER_PID.
 
 # Polls (every 0.2 s, up to a minute: the machine may be loaded) until a command succeeds.
 poll() {
@@ -21,16 +22,19 @@ mutter_mode() {
     grep -oE "^\('[0-9]+x[0-9]+" | tr -d "('" || true
 }
 
-# start_nested_mutter LOGFILE: returns once mutter answers on the bus.
+# start_nested_mutter LOGFILE [READY]: returns once mutter answers on the bus (and the command
+# READY succeeds; by default: its one monitor is at 1280x1024).
 start_nested_mutter() {
   MUTTER_WAYLAND="modset-e2e-$$"
   MUTTER_LOG=$1
+  MUTTER_READY=${2:-mutter_at_start}
   MUTTER_DEBUG_DUMMY_MODE_SPECS="1280x1024:1024x768:800x600" \
     mutter --nested --wayland --wayland-display "$MUTTER_WAYLAND" >"$MUTTER_LOG" 2>&1 &
   MUTTER_PID=$!
+  mutter_at_start() { [ "$(mutter_mode)" = 1280x1024 ]; }
   mutter_answers() {
     kill -0 "$MUTTER_PID" 2>/dev/null || fail "mutter ended: $(tail -5 "$MUTTER_LOG")"
-    [ "$(mutter_mode)" = 1280x1024 ]
+    "$MUTTER_READY"
   }
   poll "mutter's display configuration" mutter_answers
 }

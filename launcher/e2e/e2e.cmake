@@ -30,9 +30,10 @@ modset_e2e_cases(modset_layout_e2e 120
 
 # The display driver is chosen by the X display opened: Xvfb under a WAYLAND_DISPLAY, mutter's
 # Xwayland without the compositor's interface (each case starts its own Xvfb, mutter and bus).
-modset_e2e_cases(modset_backend_e2e 180 plain_x_under_wayland_display xwayland_without_interface)
+modset_e2e_cases(modset_backend_e2e 300 plain_x_under_wayland_display xwayland_without_interface)
 
-# GNOME on Wayland: mutter nested in Xvfb on a private session bus (each case starts its own).
-modset_e2e_cases(modset_mutter_e2e 180
+# GNOME on Wayland: mutter nested in Xvfb on a private session bus (each case starts its own; a
+# case takes 20 s alone and over a minute on a loaded machine, with Xwayland started as well).
+modset_e2e_cases(modset_mutter_e2e 300
     switch_and_restore guardian_after_kill pair_switch_and_restore pair_change_survives
     pair_guardian_after_kill pair_switched_turned_off)

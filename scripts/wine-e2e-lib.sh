@@ -57,6 +57,61 @@ wait_line() {
 shot() { import -window root "$1"; }
 # pixel PNG X Y: the colour there, as ImageMagick writes it (srgb(r,g,b)).
 pixel() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+# black PNG X Y, lit PNG X Y: a bar's pixel, a pixel of the picture.
+black() {
+  [ "$(pixel "$1" "$2" "$3")" = "srgb(0,0,0)" ] || fail "not black at ($2, $3) in $(basename "$1")"
+}
+lit() {
+  [ "$(pixel "$1" "$2" "$3")" != "srgb(0,0,0)" ] || fail "no picture at ($2, $3): $(basename "$1")"
+}
+# expect_geometry REGEX WHAT: waits until the client area of the window $wid, WIDTHxHEIGHT+X+Y,
+# matches; its corner in $gx, $gy.
+expect_geometry() {
+  local g="" WIDTH HEIGHT X Y SCREEN WINDOW
+  for _ in $(seq 30); do
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    g="${WIDTH}x${HEIGHT}+${X}+${Y}"
+    gx=$X
+    gy=$Y
+    [[ $g =~ ^$1$ ]] && return 0
+    sleep 0.1
+  done
+  fail "the window is $g, not $1 ($2)"
+}
+# expect_shot COUNT "X Y": waits for a shot line after the COUNT there were in $trace, and
+# checks that the last one is at the game's (X, Y).
+last_shot() { grep '^shot ' "$trace" | tail -n 1; }
+expect_shot() {
+  local before=$1 want=$2
+  for _ in $(seq 50); do
+    [ "$(grep -c '^shot ' "$trace")" -gt "$before" ] && break
+    sleep 0.1
+  done
+  last_shot | grep -qE "^shot $want " || fail "the last shot is '$(last_shot)', not at ($want)"
+}
+# scaled_shots X Y X10 BAR_X: in a level, clicks at the screen's (X, Y), the game's (400, 300),
+# on a bar at (BAR_X, Y), and at (X10, Y), the game's (410, 300): a shot at each of the two game
+# places, none from the bar.
+scaled_shots() {
+  local n
+  n=$(grep -c '^shot ' "$trace" || true)
+  xdotool mousemove "$1" "$2" click 1
+  expect_shot "$n" "400 300"
+  n=$(grep -c '^shot ' "$trace")
+  xdotool mousemove "$4" "$2" click 1
+  sleep 0.3
+  xdotool mousemove "$3" "$2" click 1
+  expect_shot "$n" "410 300"
+  [ "$(grep -c '^shot ' "$trace")" = $((n + 1)) ] || fail "a click on the bar shot"
+}
+# cursor_probe: builds the probe of the X server's cursor (screenshots leave it out) and prints
+# its path; the probe prints "width height hot-x hot-y serial".
+cursor_probe() {
+  local src
+  src="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/game/e2e/cursor_probe.cpp"
+  g++ -o "$E2E_TMP/cursor_probe" "$src" -lX11 -lXfixes || fail "cannot build the cursor probe"
+  echo "$E2E_TMP/cursor_probe"
+}
 
 # Clicks "Heslo" in the menu (at 390, 533, or at X Y on the screen: open_password_box X Y) and
 # waits for the native password box; its window id in $box. Needs $trace, the game's trace file.

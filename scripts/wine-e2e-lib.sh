@@ -104,6 +104,14 @@ scaled_shots() {
   expect_shot "$n" "410 300"
   [ "$(grep -c '^shot ' "$trace")" = $((n + 1)) ] || fail "a click on the bar shot"
 }
+# quit_game X Y: "Koniec" clicked at the screen's (X, Y) in the menu; the game, started in the
+# background as $GAME_PID, ends with status 0.
+quit_game() {
+  xdotool mousemove "$1" "$2" click 1
+  wait_line "$trace" '^exit 0$'
+  wait "$GAME_PID" || fail "the game ended with status $?"
+  GAME_PID=""
+}
 # cursor_probe: builds the probe of the X server's cursor (screenshots leave it out) and prints
 # its path; the probe prints "width height hot-x hot-y serial".
 cursor_probe() {

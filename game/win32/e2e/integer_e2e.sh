@@ -46,8 +46,5 @@ read -r w h hx hy _ <<<"$("$probe")"
 xdotool key Escape
 wait_line "$trace" '^state menu$'
 sleep 0.5
-xdotool mousemove 1440 1070 click 1 # "Koniec", (640, 535) in the game
-wait_line "$trace" '^exit 0$'
-wait "$GAME_PID" || fail "the game ended with status $?"
-GAME_PID=""
+quit_game 1440 1070 # "Koniec", (640, 535) in the game
 echo "PASS: integer_e2e"

@@ -165,10 +165,7 @@ clock=$(grep '^clock ' "$trace" | tail -n 1)
 xdotool key Escape
 wait_line "$trace" '^state menu$'
 sleep 0.5
-xdotool mousemove 1392 963 click 1  # "Koniec", (640, 535) in the game
-wait_line "$trace" '^exit 0$'
-wait "$GAME_PID" || fail "the game ended with status $?"
-GAME_PID=""
+quit_game 1392 963 # "Koniec", (640, 535) in the game
 
 # The demo plays through the scaled window: its moves and clicks go to the window pixels of its
 # game points and come back as shots that hit soldiers.

@@ -35,10 +35,18 @@ start_xvfb() {
       export DISPLAY=":$n"
       local i
       for i in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+        # Ours only when its lock names our server: a test started at the same moment may have
+        # taken the number first (ours then ends), and its server would answer as well.
+        if xdpyinfo >/dev/null 2>&1; then
+          [ "$(tr -d ' \n' </tmp/.X$n-lock 2>/dev/null)" = "$XVFB_PID" ] && return 0
+          break
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
         sleep 0.1
       done
-      fail "Xvfb :$n did not start"
+      kill "$XVFB_PID" 2>/dev/null || true
+      wait "$XVFB_PID" 2>/dev/null || true
+      XVFB_PID=""
     fi
   done
   fail "no free display number"
@@ -53,6 +61,17 @@ wait_line() {
   echo "--- $file:" >&2
   cat "$file" >&2 2>/dev/null || true
   fail "no line matching '$re' in $(basename "$file") after ${limit}s"
+}
+# back_to_menu: Escape in a level, and a new "state menu" in $trace.
+back_to_menu() {
+  local menus
+  menus=$(grep -c '^state menu$' "$trace" || true)
+  xdotool key Escape
+  for _ in $(seq 300); do
+    [ "$(grep -c '^state menu$' "$trace")" -gt "$menus" ] && return 0
+    sleep 0.1
+  done
+  fail "Escape did not lead back to the menu"
 }
 shot() { import -window root "$1"; }
 # pixel PNG X Y: the colour there, as ImageMagick writes it (srgb(r,g,b)).

@@ -66,8 +66,7 @@ read -r w h hx hy _ <<<"$("$probe")"
 [ "$w $h $hx $hy" = "48 48 0 0" ] || fail "the crosshair is $w x $h, hot spot ($hx, $hy)"
 xdotool key p
 wait_line "$trace" '^pause off$'
-xdotool key Escape
-wait_line "$trace" '^state menu$'
+back_to_menu
 sleep 0.5
 quit_game 1110 862 # "Koniec", (640, 535) in the game
 

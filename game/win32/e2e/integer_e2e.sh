@@ -43,8 +43,7 @@ scaled_shots 960 600 980 100
 read -r w h hx hy _ <<<"$("$probe")"
 [ "$w $h $hx $hy" = "64 64 0 0" ] || fail "the doubled crosshair is $w x $h, hot spot ($hx, $hy)"
 
-xdotool key Escape
-wait_line "$trace" '^state menu$'
+back_to_menu
 sleep 0.5
 quit_game 1440 1070 # "Koniec", (640, 535) in the game
 echo "PASS: integer_e2e"

@@ -15,6 +15,14 @@ cp -al "$shared_prefix" "$E2E_TMP/prefix"
 rm -f "$E2E_TMP"/prefix/*.reg
 cp -a "$shared_prefix"/*.reg "$E2E_TMP/prefix/"
 export WINEPREFIX=$E2E_TMP/prefix
+# with_game: for a script that runs the game in the background as $GAME_PID: the game is ended
+# before the clean-up; screenshots go to $shots (E2E_SHOTS=<folder> keeps them).
+with_game() {
+  GAME_PID=""
+  trap '[ -z "$GAME_PID" ] || kill "$GAME_PID" 2>/dev/null || true; e2e_cleanup' EXIT
+  shots=${E2E_SHOTS:-$E2E_TMP/shots}
+  mkdir -p "$shots"
+}
 fail() {
   echo "FAIL: $*" >&2
   exit 1

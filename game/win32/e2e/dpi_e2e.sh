@@ -9,10 +9,7 @@
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
 bin=$1
 display_probe=$2
-GAME_PID=""
-trap '[ -z "$GAME_PID" ] || kill "$GAME_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-shots=${E2E_SHOTS:-$E2E_TMP/shots}
-mkdir -p "$shots"
+with_game
 probe=$(cursor_probe)
 start_xvfb 1920x1080
 export PROBE_OUT="$E2E_TMP/display.out"

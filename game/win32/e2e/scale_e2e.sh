@@ -10,10 +10,7 @@
 # E2E_SHOTS=<folder> keeps the screenshots.
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
 bin=$1
-GAME_PID=""
-trap '[ -z "$GAME_PID" ] || kill "$GAME_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-shots=${E2E_SHOTS:-$E2E_TMP/shots}
-mkdir -p "$shots"
+with_game
 probe=$(cursor_probe)
 # count_colour PNG X Y W H RRGGBB: the pixels of exactly that colour in the rectangle.
 count_colour() {

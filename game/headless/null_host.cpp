@@ -10,7 +10,11 @@
 void NullHost::presentFrame(const dx::Surface& surface) {
   ++presents;
   if (keepFrames) lastPresented = surface;
-  now = (now / kFrameMs + 1) * kFrameMs;
+  if (presentWait) {
+    presentWait();
+  } else {
+    now = (now / kFrameMs + 1) * kFrameMs;
+  }
 }
 
 std::vector<std::uint8_t> NullHost::readFile(const std::string& fileName) {

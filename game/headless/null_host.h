@@ -6,6 +6,7 @@
 // decoded from the files when realPictures is set.
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -54,4 +55,7 @@ class NullHost : public Host {
   bool keepFrames = true;
   int presents = 0;
   dx::Surface lastPresented;
+  // When set, a present calls this instead of waiting for the fake display's next refresh (a
+  // test's display of its own).
+  std::function<void()> presentWait;
 };

@@ -10,48 +10,12 @@
 # E2E_SHOTS=<folder> keeps the screenshots.
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
 bin=$1
-src=$(cd "$(dirname "$0")/../../.." && pwd)
-GAME_PID=""
-trap '[ -z "$GAME_PID" ] || kill "$GAME_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-shots=${E2E_SHOTS:-$E2E_TMP/shots}
-mkdir -p "$shots"
-# The X server's cursor (screenshots leave it out): "width height hot-x hot-y serial".
-probe="$E2E_TMP/cursor_probe"
-g++ -o "$probe" "$src/game/e2e/cursor_probe.cpp" -lX11 -lXfixes || fail "cannot build the probe"
+with_game
+probe=$(cursor_probe)
 # count_colour PNG X Y W H RRGGBB: the pixels of exactly that colour in the rectangle.
 count_colour() {
   /usr/bin/convert "$1" -crop "${4}x${5}+$2+$3" +repage -fill black +opaque "#$6" -fill white \
     -opaque "#$6" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-# black PNG X Y, lit PNG X Y: a bar's pixel, a pixel of the picture.
-black() {
-  [ "$(pixel "$1" "$2" "$3")" = "srgb(0,0,0)" ] || fail "not black at ($2, $3) in $(basename "$1")"
-}
-lit() {
-  [ "$(pixel "$1" "$2" "$3")" != "srgb(0,0,0)" ] || fail "no picture at ($2, $3): $(basename "$1")"
-}
-# expect_geometry REGEX WHAT: waits until the window's client area, WIDTHxHEIGHT+X+Y, matches;
-# its corner in $gx, $gy.
-expect_geometry() {
-  local g="" WIDTH HEIGHT X Y SCREEN WINDOW
-  for _ in $(seq 30); do
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    g="${WIDTH}x${HEIGHT}+${X}+${Y}"
-    gx=$X
-    gy=$Y
-    [[ $g =~ ^$1$ ]] && return 0
-    sleep 0.1
-  done
-  fail "the window is $g, not $1 ($2)"
-}
-last_shot() { grep '^shot ' "$trace" | tail -n 1; }
-expect_shot() {
-  local before=$1 want=$2
-  for _ in $(seq 50); do
-    [ "$(grep -c '^shot ' "$trace")" -gt "$before" ] && break
-    sleep 0.1
-  done
-  last_shot | grep -qE "^shot $want " || fail "the last shot is '$(last_shot)', not at ($want)"
 }
 
 start_xvfb 1920x1080
@@ -127,15 +91,7 @@ xdotool key Return
 wait_line "$trace" '^clock 99$' 20
 # A click at (960, 540) is a shot at (400, 300), one at (978, 540) a shot at (410, 300); a click
 # on the bar reaches the form, off the playfield: no shot.
-n=$(grep -c '^shot ' "$trace" || true)
-xdotool mousemove 960 540 click 1
-expect_shot "$n" "400 300"
-n=$(grep -c '^shot ' "$trace")
-xdotool mousemove 100 540 click 1
-sleep 0.3
-xdotool mousemove 978 540 click 1
-expect_shot "$n" "410 300"
-[ "$(grep -c '^shot ' "$trace")" = $((n + 1)) ] || fail "a click on the bar shot"
+scaled_shots 960 540 978 100
 # The crosshair 1.8 times its 32 pixels, its hot spot still its top-left pixel.
 read -r w h hx hy _ <<<"$("$probe")"
 [ "$w $h $hx $hy" = "58 58 0 0" ] || fail "the scaled crosshair is $w x $h, hot spot ($hx, $hy)"
@@ -206,10 +162,7 @@ clock=$(grep '^clock ' "$trace" | tail -n 1)
 xdotool key Escape
 wait_line "$trace" '^state menu$'
 sleep 0.5
-xdotool mousemove 1392 963 click 1  # "Koniec", (640, 535) in the game
-wait_line "$trace" '^exit 0$'
-wait "$GAME_PID" || fail "the game ended with status $?"
-GAME_PID=""
+quit_game 1392 963 # "Koniec", (640, 535) in the game
 
 # The demo plays through the scaled window: its moves and clicks go to the window pixels of its
 # game points and come back as shots that hit soldiers.

@@ -91,3 +91,36 @@ TEST(DemoErrors, AGameStuckOutsideALevelEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trace's last line is the program's exit status: a soak run that plays all its ticks ends
+// with 0 in both, whether or not a campaign was won within them.
+TEST(DemoErrors, TheTraceEndsWithTheExitStatus) {
+  const fs::path folder = fs::temp_directory_path() / "cinegard-demo-status";
+  fs::remove_all(folder);
+  writeFixtureCollections(folder.string());
+  dx::saveJpeg(solidPicture("korvalis", 302, 437, dx::rgb(200, 30, 30)),
+               (folder / "images/korvalis.jpg").string());
+  dx::saveJpeg(solidPicture("menu", 800, 600, dx::rgb(30, 200, 30)),
+               (folder / "images/menu.jpg").string());
+  for (const bool chaos : {false, true}) {
+    LaunchOptions options;
+    options.autoplay = options.headless = true;
+    options.fixedSeed = true;
+    options.seed = 3;
+    options.ticks = 300;
+    options.chaos = chaos;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(runHeadlessDemo(options, folder.string(), out), 0) << chaos;
+    const std::vector<std::string> trace = readLines(out);
+    std::fclose(out);
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), "exit 0") << chaos;
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
+}  // namespace

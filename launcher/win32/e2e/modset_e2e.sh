@@ -125,7 +125,8 @@ wait_line "$E2E_TMP/refused.err" \
 [ ! -e "$echoed" ] && [ ! -e "$PROBE_OUT" ] || fail "the batch file ran with a % argument"
 
 # A name without its extension that stands for a batch file also runs through cmd.exe with cmd's
-# quoting: the & in an argument starts nothing else (the shell's start would run the probe).
+# quoting: the & in an argument starts nothing else. (Windows' shell start would find go.bat and
+# hand cmd the & unquoted, which runs the probe; Wine's finds no file for the name at all.)
 bare="$E2E_TMP/bare"
 mkdir -p "$bare"
 printf '@>>"%s" echo bare %%*\r\n' "$(winepath -w "$echoed")" >"$bare/go.bat"

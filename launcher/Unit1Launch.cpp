@@ -48,11 +48,17 @@ class GuardianArm {
 
 }  // namespace
 
-bool TMainForm::runAndWait(const std::vector<std::string>& argv) {
+bool TMainForm::runAndWait(const std::vector<std::string>& argv, std::string* failure) {
   const WaitOutcome outcome = services_.processes.startAndWait(argv);
   exitStatus_ = outcome.exitStatus;
   endSignal_ = outcome.endSignal;
-  if (!outcome.started) services_.messages.printError(outcome.error);
+  if (!outcome.started) {
+    if (failure) {
+      *failure = outcome.error;
+    } else {
+      services_.messages.printError(outcome.error);
+    }
+  }
   return outcome.started;
 }
 
@@ -109,9 +115,12 @@ void TMainForm::FormCreate() {
     services_.display.noteSwitched();
     // A stop signal that came while the switch's message box was open ends the launcher after
     // the switch back, without starting the program.
-    if (!services_.processes.stopSignalHeld()) runAndWait(argv);
-    // Switch back whether or not the program could be started.
+    std::string failure;
+    if (!services_.processes.stopSignalHeld()) runAndWait(argv, &failure);
+    // Switch back whether or not the program could be started, and only then say why it could
+    // not: without a console the line is a box, which waits for OK.
     switchBack(savedMode);
+    if (!failure.empty()) services_.messages.printError(failure);
   } else if (!programText.empty()) {
     const DetachedOutcome outcome = services_.processes.startDetached(argv);
     exitStatus_ = outcome.exitStatus;

@@ -347,6 +347,13 @@ case $case_name in
         "cinegard: found no display (DISPLAY is not set or names no X server that answers)" \
         "message with DISPLAY $display"
     done
+    # A renderer it does not know is refused like any bad setting, before the display is sought.
+    status=0
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY CINEGARD_RENDERER=vulkan timeout 10 \
+      "$WORK/cinegard" 2>&1) || status=$?
+    expect_eq "$status" 2 "exit status with an unknown CINEGARD_RENDERER"
+    expect_eq "$out" "cinegard: CINEGARD_RENDERER takes auto, opengl or software" \
+      "message with an unknown CINEGARD_RENDERER"
     env -u DISPLAY -u WAYLAND_DISPLAY "$WORK/cinegard" --autoplay --headless --ticks 100 \
       --record "$WORK/demo.rec" >/dev/null 2>&1 || fail "the headless demo needs no display"
     env -u DISPLAY -u WAYLAND_DISPLAY "$WORK/cinegard" --replay "$WORK/demo.rec" >/dev/null ||

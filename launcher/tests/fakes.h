@@ -120,10 +120,19 @@ class FakeListBox : public ListBoxView {
 
 class RecordingMessages : public MessageBoxes {
  public:
-  std::vector<std::string> messages;  // "message: ...", "error: ..." or "stderr: ..."
-  void showMessage(const std::string& text) override { messages.push_back("message: " + text); }
-  void showError(const std::string& text) override { messages.push_back("error: " + text); }
-  void printError(const std::string& line) override { messages.push_back("stderr: " + line); }
+  explicit RecordingMessages(const ScriptedDisplay* display = nullptr) : display_(display) {}
+  std::vector<std::string> messages;          // "message: ...", "error: ..." or "stderr: ..."
+  std::vector<std::string> desktopAtMessage;  // the size each one was shown at (with a display)
+  void showMessage(const std::string& text) override { note("message: " + text); }
+  void showError(const std::string& text) override { note("error: " + text); }
+  void printError(const std::string& line) override { note("stderr: " + line); }
+
+ private:
+  void note(const std::string& message) {
+    messages.push_back(message);
+    if (display_) desktopAtMessage.push_back(modeText(display_->desktop));
+  }
+  const ScriptedDisplay* display_;
 };
 
 class FakeShell : public DesktopShell {
@@ -153,7 +162,7 @@ struct Rig {
   ScriptedDisplay display;
   RecordingStarter processes{display};
   FakeListBox list;
-  RecordingMessages messages;
+  RecordingMessages messages{&display};
   FakeShell shell;
   LayoutGuardian* guardian = nullptr;
 

@@ -243,11 +243,13 @@ TEST(FormCreate, ExitStatusFollowsTheProgramAndAStartFailureIsOneLineOnStandardE
     EXPECT_FALSE(createMainForm(form, rig.messages));
     EXPECT_EQ(form.exitStatus(), c.exitStatus);
     EXPECT_EQ(rig.messages.messages, c.messages);
-    // A program that cannot start still gets the switch back.
+    // A program that cannot start still gets the switch back, and the line (a box where there
+    // is no console) comes after it.
     const bool waited = c.params.size() == 2 && c.params[0] == "MODSET=800x600";
     if (waited) {
       EXPECT_EQ(rig.display.calls, kTo800);
       EXPECT_EQ(modeText(rig.display.desktop), "1024 x 768");
+      EXPECT_EQ(rig.messages.desktopAtMessage, V(c.messages.size(), "1024 x 768"));
     }
   }
 }

@@ -581,6 +581,30 @@ case $case_name in
     diff "$TRACE" "$WORK/replayed" >&2 || fail "the replay's trace differs"
     ;;
 
+  scale-fit-small)
+    # --scale fit in a window smaller than the layout: the picture at half size, and the
+    # password box in the middle of the window, where its OK button takes the click.
+    start_xvfb
+    start_game --window --scale fit
+    to_menu
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
+    xdotool windowsize "$wid" 400 300
+    wait_placement "$wid" 400 300
+    # A game pixel (gx, gy) shows at (x + gx / 2, y + gy / 2).
+    xdotool mousemove $((x + 197)) $((y + 267)) click 1  # "Heslo"
+    expect_state heslo
+    sleep 0.5
+    xdotool type --delay 80 Krab
+    shot "$WORK/small-box.png"
+    # The box (340 x 140 game pixels) is centred on the window: its title bar spans the
+    # window's middle (115..284 x 115..127), not its top-left part.
+    expect_gt "$(count_colour "$WORK/small-box.png" $((x + 120)) $((y + 117)) 160 8 0a246a)" 1000 \
+      "the box's title bar in the window's middle"
+    # OK at (310..389, 332..357) in the game.
+    xdotool mousemove $((x + 175)) $((y + 172)) click 1
+    expect_state prelevel5
+    ;;
+
   scale-fit-shoot)
     # With --scale fit on 1920 x 1080, a click at the scaled position of a soldier hits him: the
     # soldier in the cinema's window of level 5 at (686, 290), whose hit box is 44 x 58, and in

@@ -309,8 +309,8 @@ case $case_name in
     ;;
 
   pause)
-    # P pauses a level: "PAUZA" in yellow over the playfield, no clock line while paused; the
-    # Pause key goes on.
+    # P pauses a level: "PAUZA" in yellow over the covered playfield, no clock line while
+    # paused; the Pause key goes on and the street shows again.
     start_xvfb
     CINEGARD_SEED=11 start_game
     to_menu
@@ -323,12 +323,16 @@ case $case_name in
     expect_trace "pause on"
     shot "$WORK/paused.png"
     expect_gt "$(count_colour "$WORK/paused.png" 300 240 200 70 FFFF00)" 200 "PAUZA on the playfield"
+    # The street is covered: the playfield above "PAUZA" is all black.
+    expect_eq "$(brightness "$WORK/paused.png" 0 0 800 230)" 0 "the covered street"
     clocks=$(grep -c '^clock ' "$TRACE")
     sleep 2.5
     expect_eq "$(grep -c '^clock ' "$TRACE")" "$clocks" "clock lines while paused"
     xdotool key Pause
     expect_trace "pause off"
     expect_clock_past "$clocks"
+    shot "$WORK/resumed.png"
+    expect_gt "$(brightness "$WORK/resumed.png" 0 0 800 230)" 100 "the street after the pause"
     ;;
 
   no-display)

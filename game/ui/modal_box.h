@@ -18,8 +18,9 @@
 //   box.answer()                         // the field's text after OK, the default text otherwise
 //
 // Around an open box the front end tells the session (GameSession::boxOpened, then boxClosed
-// once it has closed), keeps the window timers running (GameSession::boxPass) and keeps input
-// from the game, as the SDL front end's nested loop does. Boxes nest: a timer's handler that
+// once it has closed; in between the session keeps input from the game), keeps the window
+// timers running (GameSession::boxPass, when GameSession::nextTimerDue says) and shows the
+// default cursor, as the SDL front end's nested loop does. Boxes nest: a timer's handler that
 // fails while one is open opens another over it, and the one under it waits.
 //
 // Every input call answers whether the box's look may have changed (the caller repaints). A

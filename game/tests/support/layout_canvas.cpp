@@ -17,13 +17,11 @@ void LayoutCanvas::paint(const ui::TForm& form) {
 }
 
 int LayoutCanvas::textWidth(const std::string& text, const ui::TFont& font) {
-  int chars = 0;
-  for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
-  return chars * (font.Height / 2 + 1);
+  return font_.textWidth(text, font);
 }
 
 int LayoutCanvas::lineHeight(const ui::TFont& font) {
-  return font.Height + 3;
+  return font_.lineHeight(font);
 }
 
 void LayoutCanvas::put(int x, int y, dx::Pixel p) {

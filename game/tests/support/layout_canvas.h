@@ -1,10 +1,11 @@
 #pragma once
 // The window's 800 x 600 layout painted into pixels, as a front end paints it: pictures, fills
-// and the playfield as last presented. Text is measured with a fixed-width font and drawn as a
-// block of its colour, enough to tell where words are.
+// and the playfield as last presented. Text is measured with the tests' fixed-width font and drawn
+// as a block of its colour, enough to tell where words are.
 #include <cstdint>
 
 #include "dx/surface.h"
+#include "tests/fixed_font.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
 
@@ -31,6 +32,7 @@ class LayoutCanvas : public ui::Canvas {
   void put(int x, int y, dx::Pixel p);
 
   const dx::Surface& playfield_;
+  FixedFont font_;
   dx::Surface layout_{800, 600};
   int clipLeft_ = 0;
   int clipTop_ = 0;

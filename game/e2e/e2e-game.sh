@@ -641,22 +641,33 @@ case $case_name in
   alt-enter-openbox)
     # Under a window manager (openbox) on 1920 x 1080 with --scale fit: Alt+Enter during level 1
     # turns the full-screen window into a framed 800 x 600 one, back, and into a window again;
-    # the picture is drawn at each new size (the bars and the clock's label where the mapping
-    # puts them) even though the level is paused, and the paused level goes on afterwards.
+    # the picture is drawn at each new size (the bars, "PAUZA" over the covered street and the
+    # labels where the mapping puts them) even though the level is paused, and the paused level
+    # goes on afterwards with its street in view.
     start_xvfb 1920x1080
     start_wm
     CINEGARD_SEED=7 start_game --scale fit
     wid=$(xdotool search --name '^cinegard$' | head -n1)
-    # picture_at FILE X Y W H [BAR]: checks that the screenshot shows the level's picture in the
-    # rectangle, the clock's white label at its place, and black bars BAR pixels wide beside it.
+    # street_at FILE X Y W H: the level's street fills the rectangle to its edges.
+    street_at() {
+      local f=$1 x=$2 y=$3 w=$4 h=$5
+      for p in "$x $((y + h / 3))" "$((x + w - 1)) $((y + h / 3))" "$((x + w / 2)) $y"; do
+        [[ $(pixel "$f" $p) != 000000 ]] || fail "no street at $p in $f"
+      done
+    }
+    # picture_at FILE X Y W H [BAR]: checks that the screenshot shows the paused level's picture
+    # in the rectangle: "PAUZA" in yellow on the covered street, the clock's and the soldiers'
+    # white labels at their places, and black bars BAR pixels wide beside it.
     picture_at() {
       local f=$1 x=$2 y=$3 w=$4 h=$5 bar=${6:-0}
-      for p in "$x $((y + h / 3))" "$((x + w - 1)) $((y + h / 3))" "$((x + w / 2)) $y"; do
-        [[ $(pixel "$f" $p) != 000000 ]] || fail "no picture at $p in $f"
-      done
-      # "Čas:" at (16, 560), 90 x 27 in the game.
+      # "PAUZA" at (280, 240), 240 x 70 in the game.
+      expect_gt "$(count_colour "$f" $((x + 280 * w / 800)) $((y + 240 * h / 600)) \
+        $((240 * w / 800)) $((70 * h / 600)) ffff00)" $((w / 8)) "PAUZA in $f"
+      # "Čas:" at (16, 560), 90 x 27 in the game; "Vojakov:" at (590, 560), 126 x 27.
       expect_gt "$(count_colour "$f" $((x + 16 * w / 800)) $((y + 560 * h / 600)) \
         $((90 * w / 800)) $((27 * h / 600)) ffffff)" $((w / 20)) "the clock's label in $f"
+      expect_gt "$(count_colour "$f" $((x + 590 * w / 800)) $((y + 560 * h / 600)) \
+        $((126 * w / 800)) $((27 * h / 600)) ffffff)" $((w / 20)) "the soldiers' label in $f"
       if ((bar > 0)); then
         for p in "$((x - bar)) $((y + h / 3))" "$((x - 1)) $((y + h - 1))" \
           "$((x + w)) $((y + h / 3))" "$((x + w + bar - 1)) $y"; do
@@ -708,6 +719,8 @@ case $case_name in
     xdotool key p
     expect_trace "pause off"
     expect_clock_past "$clocks"
+    shot "$WORK/resumed.png"
+    street_at "$WORK/resumed.png" "$x" "$y" 800 550
     xdotool key Escape
     expect_state menu
     read -r x y w h < <(window_placement "$wid")

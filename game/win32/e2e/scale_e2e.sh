@@ -3,8 +3,8 @@
 # stretched to 1440 x 1080 between black bars, its label turns yellow under the pointer at its
 # scaled place, the password box opens centred on the picture and stays so through Alt+Enter;
 # clicks act at scaled places in game coordinates and not on the bars; the crosshair is scaled.
-# Alt+Enter during level 1 (paused meanwhile) gives an 800 x 600 window (one to one) that follows
-# a resize, and again the whole screen, the level going on throughout. The demo's clicks hit
+# Alt+Enter during level 1 (paused meanwhile, its street covered) gives an 800 x 600 window (one
+# to one) that follows a resize, and again the whole screen, the level going on throughout. The demo's clicks hit
 # soldiers through the scaled window; an error box is centred on the picture.
 #   scale_e2e.sh BIN_DIR
 # E2E_SHOTS=<folder> keeps the screenshots.
@@ -16,6 +16,16 @@ probe=$(cursor_probe)
 count_colour() {
   /usr/bin/convert "$1" -crop "${4}x${5}+$2+$3" +repage -fill black +opaque "#$6" -fill white \
     -opaque "#$6" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# paused PNG X Y W: the paused level's picture, W pixels wide at (X, Y): the street covered,
+# "PAUZA" in yellow and the clock's white label at their scaled places.
+paused() {
+  local f=$1 x=$2 y=$3 w=$4
+  black "$f" $((x + 400 * w / 800)) $((y + 50 * w / 800))
+  [ "$(count_colour "$f" $((x + 280 * w / 800)) $((y + 240 * w / 800)) $((240 * w / 800)) \
+    $((70 * w / 800)) ffff00)" -gt $((w / 8)) ] || fail "no PAUZA in $(basename "$f")"
+  [ "$(count_colour "$f" $((x + 16 * w / 800)) $((y + 560 * w / 800)) $((90 * w / 800)) \
+    $((27 * w / 800)) ffffff)" -gt $((w / 20)) ] || fail "no clock label in $(basename "$f")"
 }
 
 start_xvfb 1920x1080
@@ -118,8 +128,7 @@ sleep 0.5
 shot "$shots/win-game-window.png"
 black "$shots/win-game-window.png" 100 540
 black "$shots/win-game-window.png" 1700 540
-lit "$shots/win-game-window.png" $((gx + 400)) $((gy + 50))
-lit "$shots/win-game-window.png" $((gx + 740)) $((gy + 530))
+paused "$shots/win-game-window.png" "$gx" "$gy" 800
 xdotool mousemove $((gx + 400)) $((gy + 300))
 sleep 0.3
 read -r w h hx hy _ <<<"$("$probe")"
@@ -136,8 +145,7 @@ sleep 0.5
 shot "$shots/win-game-resized.png"
 black "$shots/win-game-resized.png" $((gx + 40)) $((gy + 300))
 black "$shots/win-game-resized.png" $((gx + 960)) $((gy + 300))
-lit "$shots/win-game-resized.png" $((gx + 110)) $((gy + 150))
-lit "$shots/win-game-resized.png" $((gx + 890)) $((gy + 150))
+paused "$shots/win-game-resized.png" $((gx + 100)) "$gy" 800
 # Alt+Enter again: the whole screen, the picture scaled again.
 xdotool key alt+Return
 expect_geometry '1920x1080\+0\+0' "after Alt+Enter again"
@@ -145,8 +153,7 @@ sleep 0.5
 shot "$shots/win-game-fullscreen-again.png"
 black "$shots/win-game-fullscreen-again.png" 100 540
 black "$shots/win-game-fullscreen-again.png" 1800 540
-lit "$shots/win-game-fullscreen-again.png" 300 540
-lit "$shots/win-game-fullscreen-again.png" 1600 540
+paused "$shots/win-game-fullscreen-again.png" 240 0 1440
 xdotool mousemove 960 540
 pause off
 n=$(grep -c '^shot ' "$trace")

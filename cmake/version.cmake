@@ -21,3 +21,9 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${CMAKE_BINARY_DIR}/genera
 # Targets that print or record the version link to this.
 add_library(cinegard_version INTERFACE)
 target_include_directories(cinegard_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
+# The same for the Windows installer (packaging/windows/cinegard.nsi); scripts/build-windows also
+# dates the files it packs with the release date from there.
+if(WIN32)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/../packaging/windows/version.nsh.in
+                 ${CMAKE_BINARY_DIR}/generated/cinegard_version.nsh @ONLY)
+endif()

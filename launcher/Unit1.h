@@ -47,8 +47,9 @@ class TMainForm {
   // Start-up: builds the list, then handles the command line. Throws EConvertError when a value
   // does not convert; the caller shows it and opens the dialog.
   void FormCreate();
-  // Runs the program and waits for it. Returns whether it could be started.
-  bool runAndWait(const std::vector<std::string>& argv);
+  // Runs the program and waits for it. Returns whether it could be started. Why it could not is
+  // reported at once, or kept in *failure for the caller to report later.
+  bool runAndWait(const std::vector<std::string>& argv, std::string* failure = nullptr);
   // Puts back the display as it was before a switch: the whole layout where the display keeps
   // one, otherwise the saved size through setMode.
   void switchBack(const std::string& savedMode);

@@ -25,11 +25,16 @@ class StopSignalHold {
   ProcessStarter& processes_;
 };
 
-// Arms the layout guardian for its lifetime (when there is one).
+// Arms the layout guardian for its lifetime (when there is one); says so in one line when it
+// cannot, since a SIGKILL would then leave the desktop at the new size.
 class GuardianArm {
  public:
-  explicit GuardianArm(LayoutGuardian* guardian) : guardian_(guardian) {
-    if (guardian_) guardian_->arm();
+  GuardianArm(LayoutGuardian* guardian, MessageBoxes& messages) : guardian_(guardian) {
+    if (guardian_ && !guardian_->arm()) {
+      messages.printError(
+          "Modset: no layout guardian could be started; if Modset is killed, the display keeps "
+          "the new size");
+    }
   }
   ~GuardianArm() {
     if (guardian_) guardian_->disarm();
@@ -43,11 +48,17 @@ class GuardianArm {
 
 }  // namespace
 
-bool TMainForm::runAndWait(const std::vector<std::string>& argv) {
+bool TMainForm::runAndWait(const std::vector<std::string>& argv, std::string* failure) {
   const WaitOutcome outcome = services_.processes.startAndWait(argv);
   exitStatus_ = outcome.exitStatus;
   endSignal_ = outcome.endSignal;
-  if (!outcome.started) services_.messages.printError(outcome.error);
+  if (!outcome.started) {
+    if (failure) {
+      *failure = outcome.error;
+    } else {
+      services_.messages.printError(outcome.error);
+    }
+  }
   return outcome.started;
 }
 
@@ -98,15 +109,18 @@ void TMainForm::FormCreate() {
   } else if (!modeValue.empty()) {
     const std::string savedMode = currentModeText();
     const StopSignalHold hold(services_.processes);
-    const GuardianArm guard(services_.guardian);
+    const GuardianArm guard(services_.guardian, services_.messages);
     services_.display.saveLayout();
     setMode(modeValue);
     services_.display.noteSwitched();
     // A stop signal that came while the switch's message box was open ends the launcher after
     // the switch back, without starting the program.
-    if (!services_.processes.stopSignalHeld()) runAndWait(argv);
-    // Switch back whether or not the program could be started.
+    std::string failure;
+    if (!services_.processes.stopSignalHeld()) runAndWait(argv, &failure);
+    // Switch back whether or not the program could be started, and only then say why it could
+    // not: without a console the line is a box, which waits for OK.
     switchBack(savedMode);
+    if (!failure.empty()) services_.messages.printError(failure);
   } else if (!programText.empty()) {
     const DetachedOutcome outcome = services_.processes.startDetached(argv);
     exitStatus_ = outcome.exitStatus;

@@ -42,7 +42,8 @@ std::string usageText() {
          "  Modset notes.txt                   open a document or an address with xdg-open\n"
          "\n"
          "Exit status: the program's when Modset waited for it (128 + N when signal N ended it),\n"
-         "127 when it was not found, 126 when it could not be run, 0 otherwise.\n"
+         "127 when it was not found, 126 when it could not be run, 1 when the dialog or a size\n"
+         "needs a display that is not there, 0 otherwise.\n"
          "\n"
          "  --help      show this text\n"
          "  --version   show the version\n";

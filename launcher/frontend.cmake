@@ -8,6 +8,7 @@ find_path(FLTK_INCLUDE FL/Fl.H REQUIRED)
 add_library(modset_linux STATIC
   x11/xlib_randr_server.cpp
   posix/layout_guardian.cpp
+  guardian/run_guardian.cpp
   posix/program_lookup.cpp
   posix/posix_starter.cpp
   posix/xdg_shell.cpp
@@ -23,6 +24,7 @@ target_link_libraries(modset-guardian PRIVATE modset_linux)
 set_target_properties(modset-guardian PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINEGARD_BIN_DIR})
 
 add_executable(modset_posix_tests tests/posix_starter_test.cpp tests/program_lookup_test.cpp
+                                  tests/layout_guardian_test.cpp
                                   tests/xdg_shell_test.cpp)
 target_link_libraries(modset_posix_tests PRIVATE modset_linux GTest::gtest_main util)
 gtest_discover_tests(modset_posix_tests PROPERTIES LABELS unit)

@@ -53,8 +53,9 @@ class ProcessStarter {
 class LayoutGuardian {
  public:
   virtual ~LayoutGuardian() = default;
-  // Before the switch: the layout as it is now is kept.
-  virtual void arm() = 0;
+  // Before the switch: the layout as it is now is kept. False when no guardian could be started
+  // or it could not keep the layout: the run then goes on unguarded.
+  virtual bool arm() = 0;
   // After the switch back: nothing is left to guard.
   virtual void disarm() = 0;
 };

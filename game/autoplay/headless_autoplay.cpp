@@ -1,6 +1,7 @@
 #include "headless_autoplay.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "../headless/null_host.h"
@@ -78,6 +79,8 @@ HeadlessAutoplayResult runHeadlessAutoplay(const std::string& programFolder,
   }
   result.finished = (session.ended() && !session.demoStopped()) || host.closed;
   result.wins = session.autoplayer()->wins();
-  session.driver().frontTrace(std::string("exit ") + (result.finished ? "0" : "1"));
+  const bool ok = options.loop ? result.ticks >= maxTicks : result.finished && result.wins > 0;
+  result.status = ok ? 0 : 1;
+  session.driver().frontTrace("exit " + std::to_string(result.status));
   return result;
 }

@@ -11,6 +11,9 @@ struct HeadlessAutoplayResult {
   bool finished = false;  // the program ended (the demo left through "Koniec")
   long ticks = 0;         // frame ticks run
   int wins = 0;           // campaigns won
+  // The program's exit status, also the trace's last line: 0 when a looping run played all its
+  // ticks, or when a single campaign was won and the demo left; 1 otherwise.
+  int status = 1;
 };
 
 class Recorder;

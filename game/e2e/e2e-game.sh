@@ -309,8 +309,8 @@ case $case_name in
     ;;
 
   pause)
-    # P pauses a level: "PAUZA" in yellow over the playfield, no clock line while paused; the
-    # Pause key goes on.
+    # P pauses a level: "PAUZA" in yellow over the covered playfield, no clock line while
+    # paused; the Pause key goes on and the street shows again.
     start_xvfb
     CINEGARD_SEED=11 start_game
     to_menu
@@ -323,12 +323,16 @@ case $case_name in
     expect_trace "pause on"
     shot "$WORK/paused.png"
     expect_gt "$(count_colour "$WORK/paused.png" 300 240 200 70 FFFF00)" 200 "PAUZA on the playfield"
+    # The street is covered: the playfield above "PAUZA" is all black.
+    expect_eq "$(brightness "$WORK/paused.png" 0 0 800 230)" 0 "the covered street"
     clocks=$(grep -c '^clock ' "$TRACE")
     sleep 2.5
     expect_eq "$(grep -c '^clock ' "$TRACE")" "$clocks" "clock lines while paused"
     xdotool key Pause
     expect_trace "pause off"
     expect_clock_past "$clocks"
+    shot "$WORK/resumed.png"
+    expect_gt "$(brightness "$WORK/resumed.png" 0 0 800 230)" 100 "the street after the pause"
     ;;
 
   no-display)
@@ -347,6 +351,13 @@ case $case_name in
         "cinegard: found no display (DISPLAY is not set or names no X server that answers)" \
         "message with DISPLAY $display"
     done
+    # A renderer it does not know is refused like any bad setting, before the display is sought.
+    status=0
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY CINEGARD_RENDERER=vulkan timeout 10 \
+      "$WORK/cinegard" 2>&1) || status=$?
+    expect_eq "$status" 2 "exit status with an unknown CINEGARD_RENDERER"
+    expect_eq "$out" "cinegard: CINEGARD_RENDERER takes auto, opengl or software" \
+      "message with an unknown CINEGARD_RENDERER"
     env -u DISPLAY -u WAYLAND_DISPLAY "$WORK/cinegard" --autoplay --headless --ticks 100 \
       --record "$WORK/demo.rec" >/dev/null 2>&1 || fail "the headless demo needs no display"
     env -u DISPLAY -u WAYLAND_DISPLAY "$WORK/cinegard" --replay "$WORK/demo.rec" >/dev/null ||
@@ -581,6 +592,30 @@ case $case_name in
     diff "$TRACE" "$WORK/replayed" >&2 || fail "the replay's trace differs"
     ;;
 
+  scale-fit-small)
+    # --scale fit in a window smaller than the layout: the picture at half size, and the
+    # password box in the middle of the window, where its OK button takes the click.
+    start_xvfb
+    start_game --window --scale fit
+    to_menu
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
+    xdotool windowsize "$wid" 400 300
+    wait_placement "$wid" 400 300
+    # A game pixel (gx, gy) shows at (x + gx / 2, y + gy / 2).
+    xdotool mousemove $((x + 197)) $((y + 267)) click 1  # "Heslo"
+    expect_state heslo
+    sleep 0.5
+    xdotool type --delay 80 Krab
+    shot "$WORK/small-box.png"
+    # The box (340 x 140 game pixels) is centred on the window: its title bar spans the
+    # window's middle (115..284 x 115..127), not its top-left part.
+    expect_gt "$(count_colour "$WORK/small-box.png" $((x + 120)) $((y + 117)) 160 8 0a246a)" 1000 \
+      "the box's title bar in the window's middle"
+    # OK at (310..389, 332..357) in the game.
+    xdotool mousemove $((x + 175)) $((y + 172)) click 1
+    expect_state prelevel5
+    ;;
+
   scale-fit-shoot)
     # With --scale fit on 1920 x 1080, a click at the scaled position of a soldier hits him: the
     # soldier in the cinema's window of level 5 at (686, 290), whose hit box is 44 x 58, and in
@@ -613,22 +648,33 @@ case $case_name in
   alt-enter-openbox)
     # Under a window manager (openbox) on 1920 x 1080 with --scale fit: Alt+Enter during level 1
     # turns the full-screen window into a framed 800 x 600 one, back, and into a window again;
-    # the picture is drawn at each new size (the bars and the clock's label where the mapping
-    # puts them) even though the level is paused, and the paused level goes on afterwards.
+    # the picture is drawn at each new size (the bars, "PAUZA" over the covered street and the
+    # labels where the mapping puts them) even though the level is paused, and the paused level
+    # goes on afterwards with its street in view.
     start_xvfb 1920x1080
     start_wm
     CINEGARD_SEED=7 start_game --scale fit
     wid=$(xdotool search --name '^cinegard$' | head -n1)
-    # picture_at FILE X Y W H [BAR]: checks that the screenshot shows the level's picture in the
-    # rectangle, the clock's white label at its place, and black bars BAR pixels wide beside it.
+    # street_at FILE X Y W H: the level's street fills the rectangle to its edges.
+    street_at() {
+      local f=$1 x=$2 y=$3 w=$4 h=$5
+      for p in "$x $((y + h / 3))" "$((x + w - 1)) $((y + h / 3))" "$((x + w / 2)) $y"; do
+        [[ $(pixel "$f" $p) != 000000 ]] || fail "no street at $p in $f"
+      done
+    }
+    # picture_at FILE X Y W H [BAR]: checks that the screenshot shows the paused level's picture
+    # in the rectangle: "PAUZA" in yellow on the covered street, the clock's and the soldiers'
+    # white labels at their places, and black bars BAR pixels wide beside it.
     picture_at() {
       local f=$1 x=$2 y=$3 w=$4 h=$5 bar=${6:-0}
-      for p in "$x $((y + h / 3))" "$((x + w - 1)) $((y + h / 3))" "$((x + w / 2)) $y"; do
-        [[ $(pixel "$f" $p) != 000000 ]] || fail "no picture at $p in $f"
-      done
-      # "Čas:" at (16, 560), 90 x 27 in the game.
+      # "PAUZA" at (280, 240), 240 x 70 in the game.
+      expect_gt "$(count_colour "$f" $((x + 280 * w / 800)) $((y + 240 * h / 600)) \
+        $((240 * w / 800)) $((70 * h / 600)) ffff00)" $((w / 8)) "PAUZA in $f"
+      # "Čas:" at (16, 560), 90 x 27 in the game; "Vojakov:" at (590, 560), 126 x 27.
       expect_gt "$(count_colour "$f" $((x + 16 * w / 800)) $((y + 560 * h / 600)) \
         $((90 * w / 800)) $((27 * h / 600)) ffffff)" $((w / 20)) "the clock's label in $f"
+      expect_gt "$(count_colour "$f" $((x + 590 * w / 800)) $((y + 560 * h / 600)) \
+        $((126 * w / 800)) $((27 * h / 600)) ffffff)" $((w / 20)) "the soldiers' label in $f"
       if ((bar > 0)); then
         for p in "$((x - bar)) $((y + h / 3))" "$((x - 1)) $((y + h - 1))" \
           "$((x + w)) $((y + h / 3))" "$((x + w + bar - 1)) $y"; do
@@ -680,6 +726,8 @@ case $case_name in
     xdotool key p
     expect_trace "pause off"
     expect_clock_past "$clocks"
+    shot "$WORK/resumed.png"
+    street_at "$WORK/resumed.png" "$x" "$y" 800 550
     xdotool key Escape
     expect_state menu
     read -r x y w h < <(window_placement "$wid")

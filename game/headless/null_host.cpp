@@ -15,7 +15,11 @@ void NullHost::presentChanges(const dx::Surface& surface, const std::vector<dx::
   if (onPresent) onPresent(surface, changed);
   ++presents;
   if (keepFrames) lastPresented = surface;
-  now = (now / kFrameMs + 1) * kFrameMs;
+  if (presentWait) {
+    presentWait();
+  } else {
+    now = (now / kFrameMs + 1) * kFrameMs;
+  }
 }
 
 std::vector<std::uint8_t> NullHost::readFile(const std::string& fileName) {

@@ -59,4 +59,7 @@ class NullHost : public Host {
   // Called with every presented frame and the areas said to have changed (the whole surface
   // for a plain present): tests look at each frame.
   std::function<void(const dx::Surface&, const std::vector<dx::Rect>&)> onPresent;
+  // When set, a present calls this instead of waiting for the fake display's next refresh (a
+  // test's display of its own).
+  std::function<void()> presentWait;
 };

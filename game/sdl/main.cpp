@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "program_folder.h"
+#include "renderer_choice.h"
 #include "sdl_host.h"
 #include "session/game_main.h"
 #include "video_start.h"
@@ -27,7 +28,13 @@ int main(int argc, char** argv) {
   SdlOptions options;  // notes the start time first
   auto playInWindow = [&](const LaunchOptions& launch, const SessionSetup& setup) {
     options.take(launch);
-    if (std::string r = environment("CINEGARD_RENDERER"); !r.empty()) options.renderer = r;
+    if (std::string r = environment("CINEGARD_RENDERER"); !r.empty()) {
+      if (!isRendererPreference(r)) {
+        std::fputs("cinegard: CINEGARD_RENDERER takes auto, opengl or software\n", stderr);
+        return 2;
+      }
+      options.renderer = r;
+    }
     options.frameLog = launch.frameLog;
     options.shotsDir = launch.shotsDir;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -43,6 +43,10 @@ SDL_Renderer* software(SDL_Window* window) {
 
 }  // namespace
 
+bool isRendererPreference(const std::string& text) {
+  return text == "auto" || text == "opengl" || text == "software";
+}
+
 SDL_Renderer* createGameRenderer(SDL_Window* window, const std::string& preference,
                                  std::string& name) {
   if (preference == "opengl" || (preference != "software" && hasGpuDevice())) {

@@ -10,6 +10,9 @@
 // preference: "auto" (default: OpenGL if the machine has a GPU device and OpenGL does not turn
 // out to run on the CPU, else software), "opengl" or "software" (CINEGARD_RENDERER). Returns null
 // (with SDL's error set) if no renderer could be made; name tells which one was made.
+// Whether text is one of the preferences above.
+bool isRendererPreference(const std::string& text);
+
 SDL_Renderer* createGameRenderer(SDL_Window* window, const std::string& preference,
                                  std::string& name);
 

@@ -102,8 +102,11 @@ bool parseLaunchOptions(const std::vector<std::string>& args,
       o.headless = true;
     } else if (a == "--chaos") {
       o.chaos = true;
-    } else if (a == "--ticks" && hasValue && parseCount(args[i + 1], o.ticks)) {
-      ++i;
+    } else if (a == "--ticks" && hasValue) {
+      if (!parseCount(args[++i], o.ticks)) {
+        error = "cinegard: --ticks takes a whole number above 0\n";
+        return false;
+      }
     } else if ((a == "--record" || a == "--replay") && hasValue) {
       (a == "--record" ? o.recordFile : o.replayFile) = args[++i];
     } else if (a == "--scale" && i + 1 < args.size()) {
@@ -117,11 +120,17 @@ bool parseLaunchOptions(const std::vector<std::string>& args,
         error = "cinegard: --tick-rate takes a whole number from 30 to 240\n";
         return false;
       }
+    } else if (a == "--ticks" || a == "--record" || a == "--replay" || a == "--scale" ||
+               a == "--tick-rate") {
+      error = "cinegard: " + a + " needs a value\n" + kLaunchUsage;
+      return false;
     } else {
-      error = kLaunchUsage;
+      error = "cinegard: unknown option '" + a + "'\n" + kLaunchUsage;
       return false;
     }
   }
+  // The setting is the option's equal, so it counts before the options are checked together.
+  if (o.replayFile.empty() && env("CINEGARD_AUTOPLAY") == "1") o.autoplay = true;
   if (!o.replayFile.empty() && (o.windowed || !o.recordFile.empty() || o.autoplay || o.headless ||
                                 o.chaos || o.ticks || scaleGiven || o.tickRate)) {
     error = "cinegard: --replay takes no other option\n";
@@ -156,7 +165,6 @@ bool parseLaunchOptions(const std::vector<std::string>& args,
     }
     o.fixedSeed = true;
   }
-  if (env("CINEGARD_AUTOPLAY") == "1") o.autoplay = true;
   if (const std::string s = env("CINEGARD_SCALE"); !s.empty() && !scaleGiven) {
     if (!view::parseScaleMode(s, o.scale)) {
       error = "cinegard: CINEGARD_SCALE takes none, fit or integer\n";
@@ -221,6 +229,5 @@ int runHeadlessDemo(const LaunchOptions& options, const std::string& programFold
   if (out != stdOut) std::fclose(out);
   std::fprintf(stderr, "cinegard: demo ran %ld frame ticks, won %d campaign(s)%s\n", r.ticks,
                r.wins, r.finished ? " and left" : "");
-  if (options.ticks > 0) return r.ticks >= options.ticks ? 0 : 1;
-  return r.finished && r.wins > 0 ? 0 : 1;
+  return r.status;
 }

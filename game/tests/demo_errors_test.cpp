@@ -27,15 +27,24 @@ std::vector<std::string> readLines(std::FILE* f) {
   return out;
 }
 
-TEST(DemoErrors, APictureTheDemoLooksForIsMissing) {
-  const fs::path folder = fs::temp_directory_path() / "cinegard-demo-errors";
+// A fresh folder of stand-in pictures: the collections without the pictures named in missing,
+// the splash, and the menu picture when withMenu.
+fs::path pictureFolder(const char* name, const std::vector<std::string>& missing, bool withMenu) {
+  const fs::path folder = fs::temp_directory_path() / name;
   fs::remove_all(folder);
-  // "vojak" is not needed to start: the game and the demo first look for it in a level.
-  writeFixtureCollections(folder.string(), {"vojak"});
+  writeFixtureCollections(folder.string(), missing);
   dx::saveJpeg(solidPicture("korvalis", 302, 437, dx::rgb(200, 30, 30)),
                (folder / "images/korvalis.jpg").string());
-  dx::saveJpeg(solidPicture("menu", 800, 600, dx::rgb(30, 200, 30)),
-               (folder / "images/menu.jpg").string());
+  if (withMenu) {
+    dx::saveJpeg(solidPicture("menu", 800, 600, dx::rgb(30, 200, 30)),
+                 (folder / "images/menu.jpg").string());
+  }
+  return folder;
+}
+
+TEST(DemoErrors, APictureTheDemoLooksForIsMissing) {
+  // "vojak" is not needed to start: the game and the demo first look for it in a level.
+  const fs::path folder = pictureFolder("cinegard-demo-errors", {"vojak"}, true);
 
   struct Case {
     const char* what;
@@ -70,11 +79,7 @@ namespace {
 // Without the menu picture the game never leaves the splash for a level, so no frame tick runs:
 // the demo still ends, bounded by its fake clock.
 TEST(DemoErrors, AGameStuckOutsideALevelEnds) {
-  const fs::path folder = fs::temp_directory_path() / "cinegard-demo-stuck";
-  fs::remove_all(folder);
-  writeFixtureCollections(folder.string());
-  dx::saveJpeg(solidPicture("korvalis", 302, 437, dx::rgb(200, 30, 30)),
-               (folder / "images/korvalis.jpg").string());
+  const fs::path folder = pictureFolder("cinegard-demo-stuck", {}, false);
   LaunchOptions options;
   options.autoplay = options.headless = true;
   options.fixedSeed = true;
@@ -86,6 +91,33 @@ TEST(DemoErrors, AGameStuckOutsideALevelEnds) {
   std::fclose(out);
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.back(), "exit 1");
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
+}  // namespace
+
+namespace {
+
+// The trace's last line is the program's exit status: a soak run that plays all its ticks ends
+// with 0 in both, whether or not a campaign was won within them.
+TEST(DemoErrors, TheTraceEndsWithTheExitStatus) {
+  const fs::path folder = pictureFolder("cinegard-demo-status", {}, true);
+  for (const bool chaos : {false, true}) {
+    LaunchOptions options;
+    options.autoplay = options.headless = true;
+    options.fixedSeed = true;
+    options.seed = 3;
+    options.ticks = 300;
+    options.chaos = chaos;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(runHeadlessDemo(options, folder.string(), out), 0) << chaos;
+    const std::vector<std::string> trace = readLines(out);
+    std::fclose(out);
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), "exit 0") << chaos;
+  }
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 }

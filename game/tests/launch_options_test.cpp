@@ -23,7 +23,8 @@ TEST(LaunchOptions, AcceptsAndRefuses) {
       {{"--window", "--record", "r.rec", "--autoplay"}, {}, true},
       {{"--replay", "r.rec"}, {}, true},
       {{"--autoplay", "--headless", "--ticks", "100", "--chaos"}, {}, true},
-      {{"--headless"}, {{"CINEGARD_AUTOPLAY", "1"}}, false},  // --headless needs --autoplay itself
+      {{"--headless"}, {{"CINEGARD_AUTOPLAY", "1"}}, true},  // the setting is --autoplay's equal
+      {{"--headless"}, {{"CINEGARD_AUTOPLAY", "0"}}, false},
       {{"--replay", "r.rec", "--window"}, {}, false},
       {{"--replay"}, {}, false},
       {{"--record", ""}, {}, false},
@@ -71,6 +72,48 @@ TEST(LaunchOptions, AcceptsAndRefuses) {
     for (const std::string& a : c.args) shown += "'" + a + "' ";
     EXPECT_EQ(parseLaunchOptions(c.args, env, o, error), c.ok) << shown << error;
     EXPECT_EQ(error.empty(), c.ok) << shown;
+  }
+}
+
+// A refusal names what is wrong first; a word the game does not know is followed by the usage.
+TEST(LaunchOptions, RefusalsNameTheFault) {
+  const std::string usage = kLaunchUsage;
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--fullscreen"}, "cinegard: unknown option '--fullscreen'\n" + usage},
+      {{"--window", "game.rec"}, "cinegard: unknown option 'game.rec'\n" + usage},
+      {{"--record"}, "cinegard: --record needs a value\n" + usage},
+      {{"--replay", ""}, "cinegard: --replay needs a value\n" + usage},
+      {{"--scale"}, "cinegard: --scale needs a value\n" + usage},
+      {{"--autoplay", "--headless", "--ticks", "1x"},
+       "cinegard: --ticks takes a whole number above 0\n"},
+  };
+  for (const auto& [args, expected] : cases) {
+    LaunchOptions o;
+    std::string error;
+    EXPECT_FALSE(parseLaunchOptions(
+        args, [](const char*) { return std::string(); }, o, error));
+    EXPECT_EQ(error, expected) << args[0];
+  }
+}
+
+// CINEGARD_AUTOPLAY=1 stands for --autoplay wherever the option may stand.
+TEST(LaunchOptions, TheAutoplaySettingEqualsTheOption) {
+  auto autoplay = [](const char* name) {
+    return std::string(name) == "CINEGARD_AUTOPLAY" ? "1" : "";
+  };
+  auto none = [](const char*) { return std::string(); };
+  for (const std::vector<std::string>& rest :
+       {std::vector<std::string>{}, {"--headless"}, {"--headless", "--ticks", "50", "--chaos"}}) {
+    std::vector<std::string> withOption = rest;
+    withOption.insert(withOption.begin(), "--autoplay");
+    LaunchOptions bySetting, byOption;
+    std::string error;
+    ASSERT_TRUE(parseLaunchOptions(rest, autoplay, bySetting, error)) << error;
+    ASSERT_TRUE(parseLaunchOptions(withOption, none, byOption, error)) << error;
+    EXPECT_TRUE(bySetting.autoplay);
+    EXPECT_EQ(bySetting.headless, byOption.headless);
+    EXPECT_EQ(bySetting.ticks, byOption.ticks);
+    EXPECT_EQ(bySetting.chaos, byOption.chaos);
   }
 }
 

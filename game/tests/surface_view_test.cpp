@@ -124,7 +124,7 @@ struct OneToOne {
   std::unique_ptr<Painter> painter;
   OneToOne() {
     if (!shown) return;
-    painter = std::make_unique<Painter>(nullptr, shown->renderer(), fonts);
+    painter = std::make_unique<Painter>(shown->renderer(), fonts);
     if (!painter->createPlayfield()) painter.reset();
   }
   ~OneToOne() {

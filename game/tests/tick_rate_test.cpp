@@ -1,11 +1,15 @@
 // The session loop's fixed tick rate: with one, the frame tick runs that many times a second on
 // a 144 Hz display, window timers keep their time and a slow tick is not made up for; without
-// one, one tick per displayed frame.
+// one, one tick per displayed frame. A present that waits for a compositor (Windows) does not
+// hold a fixed tick rate to the compositor's slower rate.
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "play_fixture.h"
+#include "session/present_pacing.h"
 #include "session/session_window.h"
 
 namespace {
@@ -26,8 +30,20 @@ class FakeWindow : public SessionWindow {
     if (!force && !dirty_) return;
     dirty_ = false;
     ++presents_;
-    setUs(nowUs() + kRefreshUs);  // the present waits for the refresh
+    if (compositor_) {
+      compositor_->present();
+    } else {
+      setUs(nowUs() + kRefreshUs);  // the present waits for the refresh
+    }
   }
+  // Every present, the window's and the frame tick's, goes through PresentPacing as the Windows
+  // front end's does, with a compositor whose wait blocks until its next frame at compositorHz;
+  // the display says it refreshes at reportedHz (0: it does not say).
+  void composeAt(int compositorHz, int reportedHz, int tickHz) {
+    compositor_ = std::make_unique<Compositor>(*this, compositorHz, reportedHz, tickHz);
+    host_.presentWait = [this] { compositor_->present(); };
+  }
+  ~FakeWindow() override { host_.presentWait = nullptr; }
   int presents() const override { return presents_ + host_.presents - hostPresents_; }
   void beforeTick() override {
     ticks.push_back(nowUs());
@@ -52,6 +68,22 @@ class FakeWindow : public SessionWindow {
   std::optional<std::size_t> slowTickAt;
 
  private:
+  struct Compositor : PresentClock {
+    Compositor(FakeWindow& w, int hz, int reportedHz, int tickHz)
+        : window(w), frameUs(1000000 / hz), pacing(reportedHz, tickHz) {}
+    std::int64_t nowUs() const override { return window.nowUs(); }
+    void sleepUs(std::int64_t us) override { window.setUs(window.nowUs() + us); }
+    void waitForCompositor() override { window.setUs((window.nowUs() / frameUs + 1) * frameUs); }
+    // The waits around the picture's copy, which takes 0.3 ms.
+    void present() {
+      const std::int64_t began = pacing.begin(*this);
+      window.setUs(window.nowUs() + 300);
+      pacing.end(*this, began);
+    }
+    FakeWindow& window;
+    std::int64_t frameUs;
+    PresentPacing pacing;
+  };
   void setUs(std::int64_t us) {
     us_ = us;
     host_.now = us / 1000;
@@ -62,6 +94,7 @@ class FakeWindow : public SessionWindow {
   int hostPresents_;
   int presents_ = 0;
   bool dirty_ = false;
+  std::unique_ptr<Compositor> compositor_;
 };
 
 class TickRateTest : public PlayTest {
@@ -131,5 +164,47 @@ TEST_F(TickRateTest, WithoutARateOneTickPerDisplayedFrame) {
   EXPECT_EQ(static_cast<int>(window.ticks.size()), window.presents());
   EXPECT_TRUE(window.sleeps.empty());
 }
+
+// A compositor's wait (DwmFlush) blocking for a slower refresh than the fixed tick rate does
+// not hold the ticks back, whatever rate the display reports; without a tick rate the ticks
+// follow the compositor.
+struct CompositorCase {
+  int compositorHz;
+  int reportedHz;  // what the display says of its rate (0: nothing)
+  int tickHz;      // 0: one tick per composed frame
+  int ticksPerSecond;
+};
+
+void PrintTo(const CompositorCase& c, std::ostream* out) {
+  *out << c.tickHz << " Hz ticks, a " << c.compositorHz << " Hz compositor, " << c.reportedHz
+       << " Hz reported";
+}
+
+class CompositorTest : public TickRateTest, public ::testing::WithParamInterface<CompositorCase> {};
+
+TEST_P(CompositorTest, TicksAtTheTickRateOrTheCompositors) {
+  const CompositorCase c = GetParam();
+  game->session.setTickRate(c.tickHz);
+  const std::size_t mark = traceMark();
+  FakeWindow window(game->host, game->host.now + 2500);
+  window.composeAt(c.compositorHz, c.reportedHz, c.tickHz);
+  game->session.play(window);
+  const double ticks = static_cast<double>(window.ticks.size());
+  if (c.tickHz > 0) {
+    EXPECT_NEAR(ticks, 2.5 * c.ticksPerSecond, 1.0);
+  } else {
+    // One tick per composed frame, but for the frames a window timer's redraw took.
+    EXPECT_LE(ticks, 2.5 * c.ticksPerSecond + 1);
+    EXPECT_GE(ticks, 0.95 * 2.5 * c.ticksPerSecond);
+  }
+  EXPECT_NEAR(static_cast<double>(clockLines(mark)), 2.5, 0.5);
+  ASSERT_EQ(state(), "level1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, CompositorTest,
+    ::testing::Values(CompositorCase{50, 50, 60, 60}, CompositorCase{50, 0, 60, 60},
+                      CompositorCase{50, 60, 60, 60}, CompositorCase{144, 144, 60, 60},
+                      CompositorCase{50, 50, 0, 50}, CompositorCase{144, 144, 0, 144}));
 
 }  // namespace

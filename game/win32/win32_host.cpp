@@ -114,6 +114,20 @@ INT_PTR CALLBACK passwordProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
   }
 }
 
+// The present's clock and waits: the compositor's through DwmFlush.
+class PresentWaits : public PresentClock {
+ public:
+  explicit PresentWaits(const Win32Options& options) : options_(options) {}
+  std::int64_t nowUs() const override { return options_.sinceStartUs(); }
+  void sleepUs(std::int64_t us) override {
+    std::this_thread::sleep_for(std::chrono::microseconds(us));
+  }
+  void waitForCompositor() override { DwmFlush(); }
+
+ private:
+  const Win32Options& options_;
+};
+
 }  // namespace
 
 Win32Host::Win32Host(HINSTANCE instance, const Win32Options& options)
@@ -164,7 +178,7 @@ bool Win32Host::open() {
     std::fprintf(stderr, "cinegard: cannot open a window (%lu)\n", GetLastError());
     return false;
   }
-  pacer_ = FramePacer(currentRefreshHz(), options_.tickRate);
+  pacing_ = PresentPacing(currentRefreshHz(), options_.tickRate);
   buildView();
   return true;
 }
@@ -393,9 +407,27 @@ LRESULT Win32Host::handle(UINT msg, WPARAM wp, LPARAM lp) {
       if (fullScreen_) {
         SetWindowPos(hwnd_, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
       }
-      pacer_ = FramePacer(currentRefreshHz(), options_.tickRate);
+      pacing_ = PresentPacing(currentRefreshHz(), options_.tickRate);
       dirty_ = true;
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale, or the monitor's scale changed: the window takes
+      // the place Windows suggests (in full screen the whole of that monitor). The picture and
+      // the cursors are placed and made anew for the size it gets; with --scale none the
+      // picture stays one to one.
+      RECT place = *reinterpret_cast<const RECT*>(lp);
+      if (fullScreen_) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor)) {
+          place = monitor.rcMonitor;
+        }
+      }
+      SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      buildView();
+      return 0;
+    }
     case WM_SIZE:
       // The picture follows the window's size.
       if (wp == SIZE_MINIMIZED) return 0;
@@ -556,10 +588,10 @@ void Win32Host::paint() {
 }
 
 void Win32Host::present() {
-  const std::int64_t before = nowUs();
-  // Waits for the compositor's next frame where there is one; under Wine it returns at once,
-  // and the pacer below keeps the rate.
-  DwmFlush();
+  // Waits for the compositor's next frame where there is one (not with a fixed tick rate);
+  // under Wine it returns at once, and the pacing's end below keeps the rate.
+  PresentWaits waits(options_);
+  const std::int64_t before = pacing_.begin(waits);
   HDC dc = GetDC(hwnd_);
   // The window shows the last present (an uncovered part is repainted whole by WM_PAINT): only
   // what changed is sent.
@@ -573,8 +605,7 @@ void Win32Host::present() {
     firstPresentTraced_ = true;
     frontTrace("first-present " + std::to_string(after / 1000));
   }
-  const std::int64_t sleep = pacer_.afterPresent(before, after);
-  if (sleep > 0) std::this_thread::sleep_for(std::chrono::microseconds(sleep));
+  pacing_.end(waits, before);
 }
 
 void Win32Host::showWindow() {

@@ -15,8 +15,8 @@
 #include "gdi_fonts.h"
 #include "gdi_painter.h"
 #include "host.h"
-#include "session/frame_pacer.h"
 #include "session/game_session.h"
+#include "session/present_pacing.h"
 #include "session/session_window.h"
 #include "session/timer_arming.h"
 #include "session/view_scale.h"
@@ -94,7 +94,7 @@ class Win32Host : public Host, public SessionWindow {
   HWND hwnd_ = nullptr;
   GdiFonts fonts_;
   GdiPainter painter_{fonts_};
-  FramePacer pacer_{60};
+  PresentPacing pacing_{0, 0};
   win::GameCursors cursors_;
   view::ViewScale view_;
   bool fullScreen_ = false;

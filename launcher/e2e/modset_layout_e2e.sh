@@ -4,7 +4,15 @@
 #   xvfb_enlarged_root     Xvfb with a screen larger than its one output
 #   dummy_two_outputs      Xorg with the dummy driver, two outputs side by side
 #   dummy_guardian         the same, Modset killed with SIGKILL while the program runs
-#   dummy_primary_right    the same with the primary on the right: boxes and dialog centred on it
+#   dummy_copied_alone     the same with Modset copied alone into an empty folder
+#   dummy_primary_right    the same with the primary on the right: boxes centred on it, the
+#                          dialog at its designed place from its corner
+#   dummy_other_off        during the run the user turns the other output off ...
+#   dummy_other_on         ... or on ...
+#   dummy_other_moved      ... or makes it primary and moves it: that stays, the switched
+#                          output gets its old mode back
+#   dummy_switched_off     the switched output turned off (unplugged): nothing is forced on the other
+#   dummy_guardian_other_off  the guardian after SIGKILL, the other output turned off meanwhile
 #   modset_layout_e2e.sh <case>     with MODSET_BIN and PROBE_BIN set
 set -euo pipefail
 # The private X server is the whole desktop, even when the tests run inside a Wayland session.
@@ -86,6 +94,24 @@ wait_gone() {
   while kill -0 "$1" 2>/dev/null; do sleep 0.1; n=$((n + 1)); [ $n -lt 100 ] || fail "process $1 did not end"; done
 }
 
+primary_output() { xrandr --current | awk '/ primary / { print $1 }'; }
+
+# Runs Modset switching DUMMY0 to 800x600; while the program runs, the user changes the layout with
+# the xrandr arguments given; after the program the layout must be the expected one.
+# change_during_run "<xrandr arguments>" "<layout after>"
+change_during_run() {
+  start_waiting_run MODSET=800x600
+  expect_eq "switched" "$(layout | grep '^DUMMY0 ')" "DUMMY0 800x600+0+0"
+  # shellcheck disable=SC2086
+  xrandr $1
+  kill -TERM "$PROBE_PID"
+  status=0; wait "$MODSET_PID" || status=$?
+  MODSET_PID=""
+  expect_eq "Modset status" "$status" 143
+  expect_eq "Modset's messages" "$(cat "$E2E_TMP/modset.log")" ""
+  expect_eq after "$(layout)" "$2"
+}
+
 # Waits until the layout is the expected one (the guardian restores a moment after the program).
 wait_layout() {
   local n=0
@@ -134,8 +160,14 @@ case "$case_name" in
     expect_eq "Modset status" "$status" 143
     expect_eq after "$(layout)" "$before"
     ;;
-  dummy_guardian)
+  dummy_guardian|dummy_copied_alone)
     start_dummy_xorg
+    if [ "$case_name" = dummy_copied_alone ]; then
+      # Modset alone in a folder of its own, no helper installed: it guards from its own file.
+      mkdir "$E2E_TMP/alone"
+      cp "$MODSET_BIN" "$E2E_TMP/alone/Modset"
+      MODSET_BIN="$E2E_TMP/alone/Modset"
+    fi
     before=$(layout)
     start_waiting_run MODSET=800x600
     expect_eq during "$(layout)" "screen 2304x768${nl}DUMMY0 800x600+0+0${nl}DUMMY1 1024x768+1280+0"
@@ -167,7 +199,7 @@ case "$case_name" in
   dummy_primary_right)
     start_dummy_xorg
     xrandr --output DUMMY1 --primary
-    # The error box, then the dialog, each in the middle of DUMMY1 (1024x768 at 1280,0).
+    # The error box in the middle of DUMMY1 (1024x768 at 1280,0), then the dialog.
     "$MODSET_BIN" MODSET=800X600 game >"$E2E_TMP/modset.log" 2>&1 &
     MODSET_PID=$!
     centred_on_primary() {
@@ -182,7 +214,44 @@ case "$case_name" in
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
     dialog=$(wait_window "Modset - Set Resolution")
     sleep 0.3
-    centred_on_primary "$dialog" dialog
+    # The dialog at 278, 126 from the primary monitor's corner, as designed.
+    eval "$(xdotool getwindowgeometry --shell "$dialog")"
+    expect_eq "dialog position" "$X,$Y" "$((1280 + 278)),126"
+    ;;
+  dummy_other_off)
+    start_dummy_xorg
+    change_during_run "--output DUMMY1 --off" "screen 1280x1024${nl}DUMMY0 1280x1024+0+0"
+    ;;
+  dummy_other_on)
+    start_dummy_xorg
+    xrandr --output DUMMY1 --off
+    expect_eq before "$(layout)" "screen 1280x1024${nl}DUMMY0 1280x1024+0+0"
+    change_during_run "--output DUMMY1 --mode 1024x768 --pos 1280x0" \
+      "screen 2304x1024${nl}DUMMY0 1280x1024+0+0${nl}DUMMY1 1024x768+1280+0"
+    ;;
+  dummy_other_moved)
+    start_dummy_xorg
+    change_during_run "--output DUMMY1 --primary --pos 1280x200" \
+      "screen 2304x1024${nl}DUMMY0 1280x1024+0+0${nl}DUMMY1 1024x768+1280+200"
+    expect_eq primary "$(primary_output)" DUMMY1
+    ;;
+  dummy_switched_off)
+    start_dummy_xorg
+    # (xrandr moves what is left to the corner.)
+    change_during_run "--output DUMMY0 --off" "screen 1024x768${nl}DUMMY1 1024x768+0+0"
+    ;;
+  dummy_guardian_other_off)
+    start_dummy_xorg
+    start_waiting_run MODSET=800x600
+    pgrep -P "$MODSET_PID" -x modset-guardian >/dev/null || fail "no modset-guardian running"
+    kill -KILL "$MODSET_PID"
+    wait "$MODSET_PID" 2>/dev/null || true
+    MODSET_PID=""
+    xrandr --output DUMMY1 --off
+    kill -TERM "$PROBE_PID"
+    wait_gone "$PROBE_PID"
+    PROBE_PID=""
+    wait_layout "screen 1280x1024${nl}DUMMY0 1280x1024+0+0"
     ;;
   *)
     fail "unknown case $case_name"

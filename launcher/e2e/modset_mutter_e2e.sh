@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # End-to-end cases of Modset on GNOME on Wayland: GNOME's compositor mutter nested in a private
-# Xvfb, on a private session bus, with one monitor of three modes (1280x1024, 1024x768, 800x600).
-# Modset finds mutter's display configuration on the bus; its X display is the Xvfb (this mutter
-# runs without Xwayland). The size is read from mutter itself (GetCurrentState).
+# Xvfb, on a private session bus, with one monitor of three modes (1280x1024, 1024x768, 800x600),
+# or for the pair_ cases two such monitors side by side (LVDS1, the primary, on the left).
+# Modset finds mutter's display configuration on the bus; its X display is mutter's own Xwayland,
+# as in a GNOME session (on any other X server it would switch that server with RandR). Sizes and
+# places are read from mutter itself (GetCurrentState).
 #   switch_and_restore     list numbers, a switch for the program, the configuration back
 #   guardian_after_kill    Modset killed with SIGKILL: the guardian restores once the program ends
+#   pair_switch_and_restore  the neighbour follows the switched primary and comes back with it
+#   pair_change_survives   the test changes the layout during the run (the neighbour becomes the
+#                          primary at another size): only the switch is undone
+#   pair_guardian_after_kill  the same change, Modset killed with SIGKILL, the guardian restores
+#   pair_switched_turned_off  the test turns the switched monitor off during the run: nothing is
+#                          undone, and nothing is forced on the other monitor
 #   modset_mutter_e2e.sh <case>     with MODSET_BIN and PROBE_BIN set
 set -euo pipefail
 : "${MODSET_BIN:?}" "${PROBE_BIN:?}"
@@ -35,43 +43,61 @@ cleanup() {
 trap cleanup EXIT
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
 
-# Polls (every 0.2 s, up to a minute: the machine may be loaded) until a command succeeds.
-poll() {
-  local what=$1 n=0
-  shift
-  until "$@"; do
-    sleep 0.2; n=$((n + 1)); [ $n -lt 300 ] || fail "timed out waiting for $what"
-  done
-}
+# poll, mutter_mode, start_nested_mutter, mutter_xwayland.
+source "$(dirname "$0")/nested_mutter_lib.sh"
+current_mode() { mutter_mode; }
+mode_is() { [ "$(current_mode)" = "$1" ]; }
 
-# The monitor's current mode as mutter tells it, "WxH".
-current_mode() {
+# Every logical monitor as "CONNECTOR WxH+X+Y" (and " primary"), sorted, joined by ";".
+layout() {
   gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
     --object-path /org/gnome/Mutter/DisplayConfig \
     --method org.gnome.Mutter.DisplayConfig.GetCurrentState 2>/dev/null |
-    grep -oE "\('[0-9]+x[0-9]+@[^']*', [0-9]+, [0-9]+, [0-9.]+, [0-9.]+, \[[^]]*\], \{'is-current': <true>" |
-    grep -oE "^\('[0-9]+x[0-9]+" | tr -d "('" || true
+    grep -oE "\('[A-Za-z0-9-]+', 'Meta|'[0-9]+x[0-9]+@[0-9.]+', [^{]*\{'is-current': <true>|\(-?[0-9]+, -?[0-9]+, [0-9.]+, (uint32 )?[0-9]+, (true|false), \[\('[A-Za-z0-9-]+'" |
+    awk -F"'" '
+      $1 == "(" { monitor = $2; next }
+      $1 == "" { split($2, id, "@"); mode[monitor] = id[1]; next }
+      { split($1, f, ", "); print $2 " " mode[$2] "+" substr(f[1], 2) "+" f[2] (f[5] == "true" ? " primary" : "") }' |
+    sort | paste -sd ';' || true
 }
-mode_is() { [ "$(current_mode)" = "$1" ]; }
+layout_is() { [ "$(layout)" = "$1" ]; }
+
+# Applies a configuration as Settings would (temporary, on the current serial):
+# apply_config "[(0, 0, 1.0, 0, true, [('LVDS1', '800x600@60.000', @a{sv} {})]), ...]"
+apply_config() {
+  local serial
+  serial=$(gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+    --object-path /org/gnome/Mutter/DisplayConfig \
+    --method org.gnome.Mutter.DisplayConfig.GetCurrentState | grep -oE '^\(uint32 [0-9]+' | grep -oE '[0-9]+$')
+  gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+    --object-path /org/gnome/Mutter/DisplayConfig \
+    --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig "$serial" 1 "$1" "@a{sv} {}" >/dev/null ||
+    fail "mutter refused the test's configuration $1"
+}
 ready_file() { [ -e "$E2E_TMP/ready" ]; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 export XDG_RUNTIME_DIR="$E2E_TMP"
 unset WAYLAND_DISPLAY
 exec 9>"$E2E_TMP/displayfd"
-Xvfb -screen 0 1600x1200x24 -nolisten tcp -displayfd 9 >"$E2E_TMP/xvfb.log" 2>&1 &
+# The pair_ cases: two monitors side by side, on a screen wide enough for both.
+monitors=1
+screen=1600x1200x24
+case "$case_name" in pair_*) monitors=2; screen=2600x1200x24 ;; esac
+Xvfb -screen 0 "$screen" -nolisten tcp -displayfd 9 >"$E2E_TMP/xvfb.log" 2>&1 &
 XVFB_PID=$!
 exec 9>&-
 displayfd_written() { [ -s "$E2E_TMP/displayfd" ]; }
 poll "Xvfb" displayfd_written
 export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd" | tr -d '[:space:]')"
-wayland_name="modset-e2e-$$"
-MUTTER_DEBUG_DUMMY_MODE_SPECS="1280x1024:1024x768:800x600" \
-  mutter --nested --wayland --wayland-display "$wayland_name" >"$E2E_TMP/mutter.log" 2>&1 &
-MUTTER_PID=$!
-mutter_answers() { kill -0 "$MUTTER_PID" 2>/dev/null || fail "mutter ended: $(tail -5 "$E2E_TMP/mutter.log")"; mode_is 1280x1024; }
-poll "mutter's display configuration" mutter_answers
-export WAYLAND_DISPLAY="$wayland_name"
+side_by_side="LVDS1 1280x1024+0+0 primary;LVDS2 1280x1024+1280+0"
+mutter_ready() {
+  if [ "$monitors" = 2 ]; then layout_is "$side_by_side"; else mode_is 1280x1024; fi
+}
+MUTTER_DEBUG_NUM_DUMMY_MONITORS=$monitors start_nested_mutter "$E2E_TMP/mutter.log" mutter_ready
+export WAYLAND_DISPLAY="$MUTTER_WAYLAND"
+read -r DISPLAY XAUTHORITY <<<"$(mutter_xwayland)"
+export DISPLAY XAUTHORITY
 
 # Starts Modset with a waiting probe; returns once the probe runs.
 start_waiting_run() {
@@ -104,7 +130,7 @@ case "$case_name" in
     wait "$MODSET_PID" || true
     MODSET_PID=""
     expect_eq "size after" "$(current_mode)" 1280x1024
-    # The dialog opens (on the Xvfb) without a complaint.
+    # The dialog opens (on the Xwayland) without a complaint.
     "$MODSET_BIN" >"$E2E_TMP/modset.log" 2>&1 &
     MODSET_PID=$!
     dialog_shown() { xdotool search --name "^Modset - Set Resolution\$" >/dev/null 2>&1; }
@@ -127,6 +153,55 @@ case "$case_name" in
     PROBE_PID=""
     poll "the configuration back" mode_is 1280x1024
     poll "the guardian's end" gone "$guardian_pid"
+    ;;
+  pair_switch_and_restore)
+    start_waiting_run MODSET=800x600
+    expect_eq "layout while the program runs" "$(layout)" \
+      "LVDS1 800x600+0+0 primary;LVDS2 1280x1024+800+0"
+    kill -TERM "$PROBE_PID"
+    wait "$MODSET_PID" || true
+    MODSET_PID=""
+    expect_eq "layout after" "$(layout)" "$side_by_side"
+    expect_eq "Modset's messages" "$(cat "$E2E_TMP/modset.log")" ""
+    ;;
+  pair_change_survives | pair_guardian_after_kill)
+    start_waiting_run MODSET=800x600
+    expect_eq "layout while the program runs" "$(layout)" \
+      "LVDS1 800x600+0+0 primary;LVDS2 1280x1024+800+0"
+    # The user makes the neighbour the primary and gives it another size.
+    apply_config "[(0, 0, 1.0, 0, false, [('LVDS1', '800x600@60.000', @a{sv} {})]), (800, 0, 1.0, 0, true, [('LVDS2', '1024x768@60.000', @a{sv} {})])]"
+    changed="LVDS1 800x600+0+0;LVDS2 1024x768+800+0 primary"
+    expect_eq "layout after the change" "$(layout)" "$changed"
+    if [ "$case_name" = pair_guardian_after_kill ]; then
+      guardian_pid=$(pgrep -P "$MODSET_PID" -x modset-guardian) || fail "no modset-guardian running"
+      kill -KILL "$MODSET_PID"
+      wait "$MODSET_PID" 2>/dev/null || true
+      MODSET_PID=""
+      sleep 1
+      expect_eq "while the program runs" "$(layout)" "$changed"
+      kill -TERM "$PROBE_PID"
+      poll "the probe's end" gone "$PROBE_PID"
+      PROBE_PID=""
+      poll "the guardian's end" gone "$guardian_pid"
+    else
+      kill -TERM "$PROBE_PID"
+      wait "$MODSET_PID" || true
+      MODSET_PID=""
+      expect_eq "Modset's messages" "$(cat "$E2E_TMP/modset.log")" ""
+    fi
+    # The switched monitor has its size back, the neighbour moved along; the user's change stays.
+    expect_eq "layout after" "$(layout)" "LVDS1 1280x1024+0+0;LVDS2 1024x768+1280+0 primary"
+    ;;
+  pair_switched_turned_off)
+    start_waiting_run MODSET=800x600
+    expect_eq "layout while the program runs" "$(layout)" \
+      "LVDS1 800x600+0+0 primary;LVDS2 1280x1024+800+0"
+    apply_config "[(0, 0, 1.0, 0, true, [('LVDS2', '1024x768@60.000', @a{sv} {})])]"
+    kill -TERM "$PROBE_PID"
+    wait "$MODSET_PID" || true
+    MODSET_PID=""
+    expect_eq "layout after" "$(layout)" "LVDS2 1024x768+0+0 primary"
+    expect_eq "Modset's messages" "$(cat "$E2E_TMP/modset.log")" ""
     ;;
   *)
     fail "unknown case $case_name"

@@ -9,7 +9,7 @@ start_xvfb
 wait_window "Modset - Set Resolution" >/dev/null
 sleep 0.5
 import -window root "$E2E_TMP/root.png"
-/usr/bin/convert "$E2E_TMP/root.png" -crop 313x123+355+322 +repage "$OUT/modset-dialog.png"
+/usr/bin/convert "$E2E_TMP/root.png" -crop 313x123+278+126 +repage "$OUT/modset-dialog.png"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 "$MODSET_BIN" MODSET=800X600 x & pid=$!
 box=$(wait_window Modset)

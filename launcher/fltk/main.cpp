@@ -18,6 +18,7 @@
 #include "application.h"
 #include "fixed_size_display.h"
 #include "fonts.h"
+#include "guardian/run_guardian.h"
 #include "headless.h"
 #include "icon.h"
 #include "main_window.h"
@@ -50,6 +51,8 @@ int runWithoutDisplay(const std::vector<std::string>& params, PosixProcessStarte
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Started by itself as the guardian, where the helper program is not there.
+  if (startedAsGuardian(argv[0])) return runGuardian(argc, argv);
   std::vector<std::string> params{ownExecutablePath()};
   for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
   switch (programOption(params)) {
@@ -81,9 +84,10 @@ int main(int argc, char** argv) {
   XlibRandrServer randr(display);
   XRandrDisplay xrandrDisplay(randr);
   // On a Wayland desktop X programs run under Xwayland, which cannot switch the desktop: no switch
-  // is ever reported as done there.
-  const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
-  const bool wayland = (waylandDisplay && *waylandDisplay) || randr.xwayland();
+  // is ever reported as done there. The display opened decides, not the environment: any other X
+  // server (Xvfb, Xephyr, a VNC server started from a Wayland session's terminal) is switched
+  // with RandR, whatever WAYLAND_DISPLAY says.
+  const bool wayland = randr.xwayland();
   // GNOME's compositor offers its monitor configuration on the session bus; any other Wayland
   // desktop is one Modset cannot switch.
   const std::unique_ptr<SdBusMutter> mutterBus = wayland ? SdBusMutter::connect() : nullptr;
@@ -94,8 +98,8 @@ int main(int argc, char** argv) {
                                  : wayland     ? static_cast<DisplayDriver&>(fixedSize)
                                                : xrandrDisplay;
   const bool switchable = mutterDisplay || !wayland;
-  // Boxes and the dialog go to the middle of the primary monitor.
-  setCentringArea([&randr] {
+  // Boxes go to the middle of the primary monitor, the dialog to its place from its corner.
+  setPrimaryArea([&randr] {
     RandrScreen screen;
     if (randr.readScreen(screen)) {
       const ScreenRect r = switchedOutputRect(screen);
@@ -104,11 +108,14 @@ int main(int argc, char** argv) {
     const ModeSize root = randr.rootSize();
     return ScreenArea{0, 0, root.width, root.height};
   });
-  // The guardian beside Modset (the build tree), else where the installed tree keeps helpers.
+  // The guardian beside Modset (the build tree), else where the installed tree keeps helpers,
+  // else Modset's own file started as the guardian (a Modset copied on its own): a process of
+  // another name, which a killall or pkill aimed at Modset does not reach.
   std::string guardianPath = ownFolder + kGuardianProgramName;
   if (access(guardianPath.c_str(), X_OK) != 0) {
     guardianPath = ownFolder + "../libexec/modset/" + kGuardianProgramName;
   }
+  if (access(guardianPath.c_str(), X_OK) != 0) guardianPath = "/proc/self/exe";
   GuardianProcess guardian(guardianPath,
                            mutterDisplay ? std::vector<std::string>{"mutter"}
                                          : std::vector<std::string>{"x11", DisplayString(display)});
@@ -152,10 +159,10 @@ int main(int argc, char** argv) {
   window.Label1->onClick = handler(&TMainForm::Label1Click);
 
   if (createMainForm(MainForm, messages)) {
-    int x = 0;
-    int y = 0;
-    centredPosition(window.w(), window.h(), x, y);
-    window.position(x, y);
+    // The designed place, from the primary monitor's corner as on the original platform, where
+    // screen coordinates start there.
+    const ScreenArea primary = primaryArea();
+    window.position(primary.x + MainWindow::kDesignedLeft, primary.y + MainWindow::kDesignedTop);
     window.show();
     while (window.shown() && !MainForm.terminateRequested()) Fl::wait();
     window.hide();

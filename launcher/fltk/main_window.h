@@ -59,6 +59,9 @@ class FltkListBox : public ListBoxView {
 
 class MainWindow : public Fl_Window {
  public:
+  // Where the window was designed to open (left, top), not centred.
+  static constexpr int kDesignedLeft = 278;
+  static constexpr int kDesignedTop = 126;
   MainWindow();
   // Controls in creation order; the focusable ones are also in tab order.
   LinkLabel* Label1;

@@ -66,7 +66,7 @@ int heldStopSignalFd() {
   return any ? signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK) : -1;
 }
 
-std::function<ScreenArea()>& centringAreaProvider() {
+std::function<ScreenArea()>& primaryAreaProvider() {
   static std::function<ScreenArea()> provider;
   return provider;
 }
@@ -119,13 +119,17 @@ void showBox(const std::string& text, bool errorIcon) {
 
 }  // namespace
 
-void setCentringArea(std::function<ScreenArea()> area) {
-  centringAreaProvider() = std::move(area);
+void setPrimaryArea(std::function<ScreenArea()> area) {
+  primaryAreaProvider() = std::move(area);
+}
+
+ScreenArea primaryArea() {
+  if (primaryAreaProvider()) return primaryAreaProvider()();
+  return ScreenArea{0, 0, Fl::w(), Fl::h()};
 }
 
 void centredPosition(int width, int height, int& x, int& y) {
-  ScreenArea area{0, 0, Fl::w(), Fl::h()};
-  if (centringAreaProvider()) area = centringAreaProvider()();
+  const ScreenArea area = primaryArea();
   x = area.x + (area.width - width) / 2;
   y = area.y + (area.height - height) / 2;
 }

@@ -16,9 +16,11 @@ struct ScreenArea {
   int height = 0;
 };
 
-// Where message boxes and the dialog are centred: the primary monitor, read afresh each time
-// (a switch may have changed it). Without a provider, the whole screen.
-void setCentringArea(std::function<ScreenArea()> area);
+// The primary monitor, read afresh each time (a switch may have changed it): message boxes are
+// centred on it and the dialog is placed from its top-left corner. Without a provider, the whole
+// screen.
+void setPrimaryArea(std::function<ScreenArea()> area);
+ScreenArea primaryArea();
 // The top-left corner that centres a window of this size there.
 void centredPosition(int width, int height, int& x, int& y);
 

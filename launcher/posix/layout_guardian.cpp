@@ -26,6 +26,9 @@ constexpr char kDone = 'D';
 constexpr int kReadyTimeoutMs = 5000;
 constexpr int kAckTimeoutMs = 2000;
 constexpr int kPollIntervalMs = 200;
+// A restore that fails (the layout changed under it, a monitor is still coming up) is tried
+// again a few times, a moment apart.
+constexpr int kRestoreAttempts = 5;
 
 bool sendAll(int fd, const void* data, size_t size) {
   const char* p = static_cast<const char*>(data);
@@ -71,10 +74,11 @@ void waitForEnd(pid_t pid, int pidfd) {
 
 }  // namespace
 
-void GuardianProcess::arm() {
-  if (socket_ >= 0 || program_.empty()) return;
+bool GuardianProcess::arm() {
+  if (socket_ >= 0) return true;
+  if (program_.empty()) return false;
   int pair[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return;
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return false;
   // Built before fork: no allocation in the child.
   std::vector<char*> argv{const_cast<char*>(kGuardianProgramName)};
   for (const auto& a : arguments_) argv.push_back(const_cast<char*>(a.c_str()));
@@ -95,7 +99,7 @@ void GuardianProcess::arm() {
   close(pair[1]);
   if (pid < 0) {
     close(pair[0]);
-    return;
+    return false;
   }
   socket_ = pair[0];
   guardian_ = pid;
@@ -104,7 +108,9 @@ void GuardianProcess::arm() {
   if (!readAll(socket_, &answer, 1, kReadyTimeoutMs) || answer != kReady) {
     kill(guardian_, SIGKILL);
     disarm();
+    return false;
   }
+  return true;
 }
 
 void GuardianProcess::programStarted(pid_t pid) {
@@ -166,7 +172,10 @@ int guardLayout(DisplayDriver& display, int socket) {
     }
   }
   if (program > 0) waitForEnd(program, pidfd);
-  display.restoreLayout();
+  for (int attempt = 1; !display.restoreLayout(); ++attempt) {
+    if (attempt == kRestoreAttempts) return 1;
+    poll(nullptr, 0, kPollIntervalMs);
+  }
   return 0;
 }
 

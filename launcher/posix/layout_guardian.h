@@ -21,13 +21,14 @@ inline constexpr char kGuardianProgramName[] = "modset-guardian";
 // The launcher's side.
 class GuardianProcess : public LayoutGuardian {
  public:
-  // program: the guardian program's path; arguments: what it needs to reach the display.
+  // program: the guardian program's path (or Modset's own, /proc/self/exe, which then runs as
+  // the guardian: runGuardian); arguments: what it needs to reach the display.
   GuardianProcess(std::string program, std::vector<std::string> arguments)
       : program_(std::move(program)), arguments_(std::move(arguments)) {}
   ~GuardianProcess() override { disarm(); }
-  // Starts the guardian and waits (a few seconds at most) until it holds the layout. Without a
-  // guardian the launcher goes on unguarded.
-  void arm() override;
+  // Starts the guardian and waits (a few seconds at most) until it holds the layout; false when
+  // it did not answer (the launcher then goes on unguarded).
+  bool arm() override;
   void disarm() override;
   // Tells the guardian which program to wait for; it answers once it holds a handle on it.
   void programStarted(pid_t pid);
@@ -42,8 +43,10 @@ class GuardianProcess : public LayoutGuardian {
 };
 
 // The guardian program's side, on the socket the launcher left at descriptor 3: saves the
-// display's layout, answers ready, and restores the layout if the launcher goes without
-// dismissing it. Returns the guardian's exit status.
+// display's layout, answers ready, notes the layout as switched once the program has started,
+// and, if the launcher goes without dismissing it, undoes the switch once the program has ended
+// (tried again a few times while it fails). Returns the guardian's exit status: 1 when the
+// restore kept failing.
 int guardLayout(DisplayDriver& display, int socket);
 
 // The guardian program's start, before it opens the display: out of the launcher's session,

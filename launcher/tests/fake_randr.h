@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,16 @@ class FakeRandrServer : public RandrServer {
   int requestsOutsideGrab = 0;
   // RandR 1.0: the sizes in the server's order.
   std::vector<RandrSize10> sizes;
+  // Another client at work: run when a grab begins, before the grabbing client's requests.
+  std::function<void(RandrScreen&)> otherClient;
+  // A server whose layout cannot be read (the reply fails).
+  bool readFails = false;
+  // RandR 1.0: a server that refuses every size.
+  bool refusesSize10 = false;
 
   int version() override { return versionNumber; }
   bool readScreen(RandrScreen& out) override {
-    if (versionNumber < 102) return false;
+    if (versionNumber < 102 || readFails) return false;
     out = screen;
     return true;
   }
@@ -61,6 +68,7 @@ class FakeRandrServer : public RandrServer {
     *target = crtc;
     if (crtc.mode == 0) target->outputs.clear();
     for (RandrId o : target->outputs) outputById(o)->crtc = crtc.id;
+    ++screen.timestamp;
     return true;
   }
   bool setScreenSize(int width, int height, int mmWidth, int mmHeight) override {
@@ -83,9 +91,12 @@ class FakeRandrServer : public RandrServer {
     screen.height = height;
     screen.mmWidth = mmWidth;
     screen.mmHeight = mmHeight;
+    ++screen.timestamp;
     return true;
   }
-  void grab() override { ++grabDepth; }
+  void grab() override {
+    if (grabDepth++ == 0 && otherClient) otherClient(screen);
+  }
   void ungrab() override { --grabDepth; }
   std::vector<RandrSize10> sizes10() override {
     if (versionNumber <= 0) return {};
@@ -93,6 +104,7 @@ class FakeRandrServer : public RandrServer {
   }
   ModeSize rootSize() override { return {screen.width, screen.height}; }
   bool setSize10(int index) override {
+    if (refusesSize10) return false;
     screen.width = sizes.at(static_cast<size_t>(index)).width;
     screen.height = sizes.at(static_cast<size_t>(index)).height;
     return true;

@@ -1,6 +1,7 @@
 // Scripted display driver, recording process starter and recording dialog services for tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ class RecordingStarter : public ProcessStarter {
   int programEndSignal = 0;
   // A stop signal held while the switch's message box was open.
   bool stopHeld = false;
+  // What happens to the desktop while the program runs (a monitor unplugged...).
+  std::function<void()> duringRun;
   // "hold", "wait", "release", each with the number of display calls made before it.
   std::vector<std::string> events;
 
@@ -85,6 +88,7 @@ class RecordingStarter : public ProcessStarter {
   WaitOutcome startAndWait(const std::vector<std::string>& argv) override {
     event("wait");
     starts.push_back({argv, true, modeText(display_.desktop)});
+    if (duringRun) duringRun();
     if (!canStart) return {false, kStatusNotFound, "Modset: " + argv[0] + ": not found"};
     return {true, programStatus, "", programEndSignal};
   }
@@ -116,10 +120,19 @@ class FakeListBox : public ListBoxView {
 
 class RecordingMessages : public MessageBoxes {
  public:
-  std::vector<std::string> messages;  // "message: ...", "error: ..." or "stderr: ..."
-  void showMessage(const std::string& text) override { messages.push_back("message: " + text); }
-  void showError(const std::string& text) override { messages.push_back("error: " + text); }
-  void printError(const std::string& line) override { messages.push_back("stderr: " + line); }
+  explicit RecordingMessages(const ScriptedDisplay* display = nullptr) : display_(display) {}
+  std::vector<std::string> messages;          // "message: ...", "error: ..." or "stderr: ..."
+  std::vector<std::string> desktopAtMessage;  // the size each one was shown at (with a display)
+  void showMessage(const std::string& text) override { note("message: " + text); }
+  void showError(const std::string& text) override { note("error: " + text); }
+  void printError(const std::string& line) override { note("stderr: " + line); }
+
+ private:
+  void note(const std::string& message) {
+    messages.push_back(message);
+    if (display_) desktopAtMessage.push_back(modeText(display_->desktop));
+  }
+  const ScriptedDisplay* display_;
 };
 
 class FakeShell : public DesktopShell {
@@ -149,7 +162,7 @@ struct Rig {
   ScriptedDisplay display;
   RecordingStarter processes{display};
   FakeListBox list;
-  RecordingMessages messages;
+  RecordingMessages messages{&display};
   FakeShell shell;
   LayoutGuardian* guardian = nullptr;
 

@@ -243,11 +243,13 @@ TEST(FormCreate, ExitStatusFollowsTheProgramAndAStartFailureIsOneLineOnStandardE
     EXPECT_FALSE(createMainForm(form, rig.messages));
     EXPECT_EQ(form.exitStatus(), c.exitStatus);
     EXPECT_EQ(rig.messages.messages, c.messages);
-    // A program that cannot start still gets the switch back.
+    // A program that cannot start still gets the switch back, and the line (a box where there
+    // is no console) comes after it.
     const bool waited = c.params.size() == 2 && c.params[0] == "MODSET=800x600";
     if (waited) {
       EXPECT_EQ(rig.display.calls, kTo800);
       EXPECT_EQ(modeText(rig.display.desktop), "1024 x 768");
+      EXPECT_EQ(rig.messages.desktopAtMessage, V(c.messages.size(), "1024 x 768"));
     }
   }
 }
@@ -338,7 +340,11 @@ TEST(FormCreate, GuardianGuardsFromBeforeTheSwitchToAfterTheSwitchBack) {
     explicit RecordingGuardian(ScriptedDisplay& d) : display(d) {}
     ScriptedDisplay& display;
     V events;
-    void arm() override { events.push_back("arm after " + std::to_string(display.calls.size())); }
+    bool armed = true;
+    bool arm() override {
+      events.push_back("arm after " + std::to_string(display.calls.size()));
+      return armed;
+    }
     void disarm() override {
       events.push_back("disarm after " + std::to_string(display.calls.size()));
     }
@@ -360,7 +366,27 @@ TEST(FormCreate, GuardianGuardsFromBeforeTheSwitchToAfterTheSwitchBack) {
     auto form = rig.makeForm(all);
     createMainForm(form, rig.messages);
     EXPECT_EQ(guardian.events, events);
+    for (const auto& m : rig.messages.messages) EXPECT_EQ(m.rfind("stderr:", 0), std::string::npos);
   }
+}
+
+// A guardian that cannot be started is said in one line; the run goes on as usual.
+TEST(FormCreate, NoGuardianIsOneLineOnStandardError) {
+  struct FailingGuardian : LayoutGuardian {
+    bool arm() override { return false; }
+    void disarm() override {}
+  } guardian;
+  Rig rig;
+  rig.display.modes = {{800, 600}, {1024, 768}};
+  rig.guardian = &guardian;
+  auto form = rig.makeForm({"/opt/modset/Modset", "MODSET=800x600", kGame});
+  createMainForm(form, rig.messages);
+  EXPECT_EQ(rig.messages.messages,
+            V{"stderr: Modset: no layout guardian could be started; if Modset is killed, the "
+              "display keeps the new size"});
+  ASSERT_EQ(rig.processes.starts.size(), 1u);
+  EXPECT_EQ(rig.processes.starts[0].desktopDuringRun, "800 x 600");
+  EXPECT_EQ(rig.display.desktop.width, 1024);
 }
 
 TEST(FormCreate, StopSignalsAreHeldFromTheSwitchToTheSwitchBack) {

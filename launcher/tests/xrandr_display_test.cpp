@@ -1,6 +1,6 @@
 // The X display driver over an in-memory RandR server with two and three outputs: the list and
 // the current size are the primary output's, a switch changes that output only, and the switch
-// back restores the whole layout.
+// back undoes that on the layout as it is then.
 #include "x11/xrandr_display.h"
 
 #include <gtest/gtest.h>
@@ -216,13 +216,16 @@ TEST(XRandrDisplay, ScaledOutputKeepsItsTransformAndTheScreenIsSizedWithIt) {
   EXPECT_EQ(server.screen.width, 2560);
   EXPECT_EQ(server.screen.height, 900);
   EXPECT_EQ(server.screen.crtcs[1].x, 1536);
-  // The scale was dropped meanwhile: the restore puts it back with the rest.
+  // The user dropped the scale meanwhile: the restore brings the mode back and keeps that.
+  display.noteSwitched();
   RandrCrtc unscaled = server.screen.crtcs[0];
   unscaled.transform = RandrTransform{};
   ASSERT_TRUE(server.setCrtc(unscaled));
   EXPECT_TRUE(display.restoreLayout());
-  EXPECT_TRUE(sameLayout(layoutOf(server.screen), layoutOf(scaledPrimary())));
-  EXPECT_EQ(server.screen.crtcs[0].transform, scale);
+  EXPECT_EQ(server.refusals, V{});
+  EXPECT_EQ(server.screen.crtcs[0].mode, 12u);
+  EXPECT_TRUE(server.screen.crtcs[0].transform.identity());
+  EXPECT_EQ(server.screen.crtcs[1].x, 1536);
   EXPECT_EQ(server.screen.width, 2560);
   EXPECT_EQ(server.screen.height, 1152);
 }
@@ -307,6 +310,196 @@ TEST(XRandrDisplay, LaunchLeavesEveryOutputAsItWas) {
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_NE(list.lines.at(0).find("<Current>"), std::string::npos);
   }
+}
+
+// What the user or the hardware changed while the program ran stays; only the switched output's
+// mode comes back. Each case starts from twoOutputs() switched to 800 x 600 (screen 2304 x 768).
+TEST(XRandrDisplay, RestoreUndoesOnlyTheSwitchOnTheLayoutAsItIsNow) {
+  struct Case {
+    const char* name;
+    std::function<void(RandrScreen&)> duringRun;  // as xrandr would leave the screen
+    bool restored;
+    std::vector<RandrCrtc> crtcsAfter;
+    ModeSize screenAfter;
+    RandrId primaryAfter;
+  };
+  const RandrCrtc off203{203, 0, 0, 0, kRotate0, {}, {}};
+  const Case cases[] = {
+      {"nothing changed: the whole layout as before",
+       [](RandrScreen&) {},
+       true,
+       {{201, 11, 0, 0, kRotate0, {101}, {}}, {202, 12, 1280, 0, kRotate0, {102}, {}}, off203},
+       {2304, 1024},
+       101},
+      {"the other output turned off stays off",
+       [](RandrScreen& s) {
+         s.crtcs[1] = {202, 0, 0, 0, kRotate0, {}, {}};
+         s.outputs[1].crtc = 0;
+         s.width = 800;
+         s.height = 600;
+       },
+       true,
+       {{201, 11, 0, 0, kRotate0, {101}, {}}, {202, 0, 0, 0, kRotate0, {}, {}}, off203},
+       {1280, 1024},
+       101},
+      {"the other output made primary and moved stays there",
+       [](RandrScreen& s) {
+         s.primary = 102;
+         s.crtcs[1].y = 200;
+         s.height = 968;
+       },
+       true,
+       {{201, 11, 0, 0, kRotate0, {101}, {}}, {202, 12, 1280, 200, kRotate0, {102}, {}}, off203},
+       {2304, 1024},
+       102},
+      {"the switched output rotated keeps its rotation",
+       [](RandrScreen& s) {
+         s.crtcs[0].rotation = kRotate90;
+         s.height = 800;
+       },
+       true,
+       {{201, 11, 0, 0, kRotate90, {101}, {}}, {202, 12, 1280, 0, kRotate0, {102}, {}}, off203},
+       {2304, 1280},
+       101},
+      {"the switched output unplugged: nothing forced on the other",
+       [](RandrScreen& s) {
+         s.crtcs[0] = {201, 0, 0, 0, kRotate0, {}, {}};
+         s.outputs.erase(s.outputs.begin());
+       },
+       true,
+       {{201, 0, 0, 0, kRotate0, {}, {}}, {202, 12, 1280, 0, kRotate0, {102}, {}}, off203},
+       {2304, 768},
+       101},
+      {"the switched output moved to another CRTC gets its mode there",
+       [](RandrScreen& s) {
+         s.crtcs[0] = {201, 0, 0, 0, kRotate0, {}, {}};
+         s.crtcs[2] = {203, 13, 0, 0, kRotate0, {101}, {}};
+         s.outputs[0].crtc = 203;
+       },
+       true,
+       {{201, 0, 0, 0, kRotate0, {}, {}},
+        {202, 12, 1280, 0, kRotate0, {102}, {}},
+        {203, 11, 0, 0, kRotate0, {101}, {}}},
+       {2304, 1024},
+       101},
+      {"its old mode no longer offered: not restored",
+       [](RandrScreen& s) {
+         s.outputs[0].modes = {13, 14};
+       },
+       false,
+       {{201, 13, 0, 0, kRotate0, {101}, {}}, {202, 12, 1280, 0, kRotate0, {102}, {}}, off203},
+       {2304, 768},
+       101},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRandrServer server;
+    server.screen = twoOutputs();
+    XRandrDisplay display(server);
+    display.saveLayout();
+    ASSERT_TRUE(display.applyMode({800, 600}));
+    display.noteSwitched();
+    c.duringRun(server.screen);
+    ++server.screen.timestamp;
+    EXPECT_EQ(display.restoreLayout(), c.restored);
+    ScreenLayout expected{c.screenAfter.width, c.screenAfter.height, 0, 0, c.crtcsAfter};
+    EXPECT_TRUE(sameLayout(layoutOf(server.screen), expected))
+        << server.screen.width << "x" << server.screen.height;
+    EXPECT_EQ(server.screen.primary, c.primaryAfter);
+    EXPECT_EQ(server.refusals, V{});
+  }
+}
+
+// The launch when the switched monitor is unplugged during the run: nothing is left to undo, no
+// refusal is shown and the other monitor is not forced to the old size.
+TEST(XRandrDisplay, LaunchWhoseSwitchedMonitorWasUnpluggedLeavesTheDesktopAlone) {
+  FakeRandrServer server;
+  server.screen = twoOutputs();
+  XRandrDisplay display(server);
+  ScriptedDisplay unused;
+  RecordingStarter processes(unused);
+  processes.duringRun = [&server] {
+    server.screen.crtcs[0] = {201, 0, 0, 0, kRotate0, {}, {}};
+    server.screen.outputs.erase(server.screen.outputs.begin());
+    ++server.screen.timestamp;
+  };
+  FakeListBox list;
+  RecordingMessages messages;
+  FakeShell shell;
+  TMainForm form(TMainFormServices{display, processes, list, messages, shell},
+                 {"/opt/modset/Modset", "MODSET=800x600", "/usr/games/cinegard"});
+  ASSERT_FALSE(createMainForm(form, messages));
+  EXPECT_EQ(messages.messages, V{});
+  EXPECT_EQ(server.screen.crtcs[1].mode, 12u);
+  EXPECT_EQ(modeText(display.desktopSize()), "1024 x 768");
+}
+
+// A switch that did not take is never reported as done.
+TEST(XRandrDisplay, ASwitchThatDidNotTakeIsAFailure) {
+  struct Case {
+    const char* name;
+    std::function<void(FakeRandrServer&)> setUp;
+    ModeSize to;
+  };
+  const Case cases[] = {
+      {"the layout cannot be read", [](FakeRandrServer& s) { s.readFails = true; }, {800, 600}},
+      {"a size the output does not offer", [](FakeRandrServer&) {}, {1600, 1200}},
+      {"RandR 1.0 refuses the size",
+       [](FakeRandrServer& s) {
+         s.versionNumber = 100;
+         s.sizes = {{1280, 1024, 1}, {800, 600, 1}};
+         s.refusesSize10 = true;
+       },
+       {800, 600}},
+      {"another client changes the layout before every apply",
+       [](FakeRandrServer& s) {
+         s.otherClient = [](RandrScreen& screen) {
+           screen.crtcs[1].y = screen.crtcs[1].y == 0 ? 100 : 0;
+           ++screen.timestamp;
+         };
+       },
+       {800, 600}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRandrServer server;
+    server.screen = twoOutputs();
+    c.setUp(server);
+    XRandrDisplay display(server);
+    EXPECT_FALSE(display.applyMode(c.to));
+    EXPECT_EQ(server.screen.crtcs[0].mode, 11u);
+    EXPECT_EQ(server.screen.width, 2304);
+  }
+}
+
+// A layout changed once between the read and the apply is read again and the switch made on it;
+// the restore does the same.
+TEST(XRandrDisplay, ALayoutChangedBetweenReadAndApplyIsWorkedOutAgain) {
+  FakeRandrServer server;
+  server.screen = twoOutputs();
+  XRandrDisplay display(server);
+  display.saveLayout();
+  int changes = 0;
+  server.otherClient = [&changes](RandrScreen& screen) {
+    if (changes++ > 0) return;
+    screen.crtcs[1].y = 100;  // the other monitor moved down
+    ++screen.timestamp;
+  };
+  ASSERT_TRUE(display.applyMode({800, 600}));
+  EXPECT_EQ(server.screen.crtcs[0].mode, 13u);
+  EXPECT_EQ(server.screen.crtcs[1].y, 100);
+  EXPECT_EQ(server.screen.height, 868);
+  display.noteSwitched();
+  changes = 0;
+  server.otherClient = [&changes](RandrScreen& screen) {
+    if (changes++ > 0) return;
+    screen.crtcs[1].y = 0;
+    ++screen.timestamp;
+  };
+  EXPECT_TRUE(display.restoreLayout());
+  EXPECT_EQ(server.screen.crtcs[0].mode, 11u);
+  EXPECT_EQ(server.screen.crtcs[1].y, 0);
+  EXPECT_EQ(server.refusals, V{});
 }
 
 }  // namespace

@@ -7,6 +7,9 @@ namespace modset {
 
 namespace {
 
+// Tries of the switch back when the configuration changed between its read and its apply.
+constexpr int kRestoreTries = 5;
+
 const MutterMonitor* findMonitor(const MutterState& state, const std::string& connector) {
   for (const auto& m : state.monitors) {
     if (m.connector == connector) return &m;
@@ -19,6 +22,18 @@ const MutterMode* currentMode(const MutterMonitor& monitor) {
     if (m.current) return &m;
   }
   return nullptr;
+}
+
+const MutterMode* modeById(const MutterMonitor& monitor, const std::string& id) {
+  for (const auto& m : monitor.modes) {
+    if (m.id == id) return &m;
+  }
+  return nullptr;
+}
+
+bool supportsScale(const MutterMode& mode, double scale) {
+  return mode.scales.empty() ||
+         std::find(mode.scales.begin(), mode.scales.end(), scale) != mode.scales.end();
 }
 
 // The primary logical monitor (the first one when none is marked) and its first monitor.
@@ -37,6 +52,15 @@ Primary primaryOf(const MutterState& state) {
   return {logical, findMonitor(state, logical->connectors.front())};
 }
 
+// The index of the logical monitor whose first monitor is on the connector, or -1.
+int logicalIndexOf(const MutterState& state, const std::string& connector) {
+  for (size_t i = 0; i < state.logicalMonitors.size(); ++i) {
+    const auto& connectors = state.logicalMonitors[i].connectors;
+    if (!connectors.empty() && connectors.front() == connector) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 ModeSize shown(const MutterMode& mode, uint32_t transform) {
   if (transform % 2 == 1) return {mode.height, mode.width};
   return {mode.width, mode.height};
@@ -46,19 +70,69 @@ bool sameSize(ModeSize a, ModeSize b) {
   return a.width == b.width && a.height == b.height;
 }
 
+// The room a logical monitor takes in the layout: its mode as shown, divided by its scale when
+// the layout counts logical pixels.
+ModeSize extent(const MutterState& state, const MutterMode& mode, uint32_t transform,
+                double scale) {
+  ModeSize size = shown(mode, transform);
+  if (state.layoutMode == kMutterLayoutLogical && scale > 0) {
+    size.width = static_cast<int>(std::lround(size.width / scale));
+    size.height = static_cast<int>(std::lround(size.height / scale));
+  }
+  return size;
+}
+
+// The current configuration with logical monitor `index` at mode `to` and `scale`. Monitors
+// right of it (and not wholly above it) move by the change in its width; the others below it
+// (and not wholly left of it) by the change in its height. So neighbours stay adjacent, as the
+// compositor requires, and the same call with the old mode moves them back.
+std::optional<MutterConfig> resized(const MutterState& state, size_t index, const MutterMode& to,
+                                    double scale) {
+  auto config = currentConfig(state);
+  if (!config) return std::nullopt;
+  const MutterLogicalMonitor& switched = state.logicalMonitors[index];
+  const MutterMonitor* monitor = findMonitor(state, switched.connectors.front());
+  const MutterMode* now = monitor ? currentMode(*monitor) : nullptr;
+  if (!now) return std::nullopt;
+  const ModeSize before = extent(state, *now, switched.transform, switched.scale);
+  const ModeSize after = extent(state, to, switched.transform, scale);
+  const int right = switched.x + before.width;
+  const int bottom = switched.y + before.height;
+  for (size_t i = 0; i < state.logicalMonitors.size(); ++i) {
+    MutterLogicalConfig& c = config->logicalMonitors[i];
+    if (i == index) {
+      c.monitors.front().modeId = to.id;
+      c.scale = scale;
+      continue;
+    }
+    // Every monitor of the configuration has a current mode (currentConfig checked).
+    const MutterLogicalMonitor& l = state.logicalMonitors[i];
+    if (l.connectors.empty()) continue;
+    const MutterMonitor* m = findMonitor(state, l.connectors.front());
+    const ModeSize size = extent(state, *currentMode(*m), l.transform, l.scale);
+    if (l.x >= right && l.y + size.height > switched.y) {
+      c.x += after.width - before.width;
+    } else if (l.y >= bottom && l.x + size.width > switched.x) {
+      c.y += after.height - before.height;
+    }
+  }
+  return config;
+}
+
 }  // namespace
 
-std::optional<std::vector<MutterLogicalConfig>> currentConfig(const MutterState& state) {
-  std::vector<MutterLogicalConfig> config;
+std::optional<MutterConfig> currentConfig(const MutterState& state) {
+  MutterConfig config;
+  if (state.layoutModeChangeable) config.layoutMode = state.layoutMode;
   for (const auto& l : state.logicalMonitors) {
     MutterLogicalConfig c{l.x, l.y, l.scale, l.transform, l.primary, {}};
     for (const auto& connector : l.connectors) {
       const MutterMonitor* monitor = findMonitor(state, connector);
       const MutterMode* mode = monitor ? currentMode(*monitor) : nullptr;
       if (!mode) return std::nullopt;
-      c.monitors.emplace_back(connector, mode->id);
+      c.monitors.push_back({connector, mode->id, monitor->properties});
     }
-    config.push_back(std::move(c));
+    config.logicalMonitors.push_back(std::move(c));
   }
   return config;
 }
@@ -115,49 +189,64 @@ bool MutterDisplay::applyMode(ModeSize size) {
     if (!sameSize(shown(m, p.logical->transform), size)) continue;
     if (!chosen || std::fabs(m.refresh - rate) < std::fabs(chosen->refresh - rate)) chosen = &m;
   }
-  auto config = currentConfig(*state);
-  if (!chosen || !config) return false;
-  for (size_t i = 0; i < state->logicalMonitors.size(); ++i) {
-    if (&state->logicalMonitors[i] != p.logical) continue;
-    MutterLogicalConfig& c = (*config)[i];
-    c.monitors.front().second = chosen->id;
-    // A scale the new mode does not support falls back to 1.
-    if (!chosen->scales.empty() &&
-        std::find(chosen->scales.begin(), chosen->scales.end(), c.scale) == chosen->scales.end()) {
-      c.scale = 1;
-    }
-  }
-  if (!bus_.applyMonitorsConfig(state->serial, kMutterTemporary, *config)) return false;
+  if (!chosen) return false;
+  // A scale the new mode does not support falls back to 1.
+  const double scale = supportsScale(*chosen, p.logical->scale) ? p.logical->scale : 1;
+  const auto index = static_cast<size_t>(p.logical - state->logicalMonitors.data());
+  const auto config = resized(*state, index, *chosen, scale);
+  if (!config || !bus_.applyMonitorsConfig(state->serial, kMutterTemporary, *config)) return false;
   return sameSize(desktopSize(), size);
 }
 
 void MutterDisplay::saveLayout() {
   saved_.reset();
-  if (const auto state = readState()) saved_ = currentConfig(*state);
+  const auto state = readState();
+  if (!state) return;
+  const Primary p = primaryOf(*state);
+  const MutterMode* mode = p.monitor ? currentMode(*p.monitor) : nullptr;
+  if (mode) saved_ = Saved{p.monitor->connector, *mode, p.logical->scale, std::nullopt};
+}
+
+void MutterDisplay::noteSwitched() {
+  if (!saved_) return;
+  const auto state = readState();
+  const int index = state ? logicalIndexOf(*state, saved_->connector) : -1;
+  if (index >= 0) saved_->switchedScale = state->logicalMonitors[index].scale;
 }
 
 bool MutterDisplay::restoreLayout() {
   if (!saved_) return false;
-  const auto state = readState();
-  if (!state) return false;
-  const auto now = currentConfig(*state);
-  auto same = [](const std::vector<MutterLogicalConfig>& a,
-                 const std::vector<MutterLogicalConfig>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].scale != b[i].scale ||
-          a[i].transform != b[i].transform || a[i].primary != b[i].primary ||
-          a[i].monitors != b[i].monitors) {
-        return false;
-      }
+  for (int tries = 0; tries < kRestoreTries; ++tries) {
+    const auto state = readState();
+    if (!state) return false;
+    // The switched monitor unplugged, turned off, or another one on its connector: nothing of
+    // the switch is left to undo.
+    const int index = logicalIndexOf(*state, saved_->connector);
+    if (index < 0) return true;
+    const MutterLogicalMonitor& logical = state->logicalMonitors[static_cast<size_t>(index)];
+    const MutterMonitor* monitor = findMonitor(*state, saved_->connector);
+    const MutterMode* target = monitor ? modeById(*monitor, saved_->mode.id) : nullptr;
+    const MutterMode* now = monitor ? currentMode(*monitor) : nullptr;
+    if (!target || !now) return true;
+    // The scale comes back when the switch changed it and nobody has changed it since.
+    double scale = logical.scale;
+    if (!saved_->switchedScale || scale == *saved_->switchedScale) scale = saved_->scale;
+    if (!supportsScale(*target, scale))
+      scale = supportsScale(*target, logical.scale) ? logical.scale : 1;
+    if (now->id == target->id && scale == logical.scale) return true;
+    const auto config = resized(*state, static_cast<size_t>(index), *target, scale);
+    if (!config) return false;
+    if (bus_.applyMonitorsConfig(state->serial, kMutterTemporary, *config)) {
+      const auto after = readState();
+      const MutterMonitor* m = after ? findMonitor(*after, saved_->connector) : nullptr;
+      const MutterMode* mode = m ? currentMode(*m) : nullptr;
+      return mode && mode->id == target->id;
     }
-    return true;
-  };
-  if (now && same(*now, *saved_)) return true;
-  if (!bus_.applyMonitorsConfig(state->serial, kMutterTemporary, *saved_)) return false;
-  const auto after = readState();
-  const auto config = after ? currentConfig(*after) : std::nullopt;
-  return config && same(*config, *saved_);
+    // Refused: try again only when the configuration changed under the request.
+    const auto after = readState();
+    if (!after || after->serial == state->serial) return false;
+  }
+  return false;
 }
 
 }  // namespace modset

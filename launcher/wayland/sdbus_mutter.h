@@ -17,8 +17,7 @@ class SdBusMutter : public MutterBus {
   static std::unique_ptr<SdBusMutter> connect();
   ~SdBusMutter() override;
   bool getCurrentState(MutterState& state) override;
-  bool applyMonitorsConfig(uint32_t serial, uint32_t method,
-                           const std::vector<MutterLogicalConfig>& config) override;
+  bool applyMonitorsConfig(uint32_t serial, uint32_t method, const MutterConfig& config) override;
 
  private:
   explicit SdBusMutter(sd_bus* bus) : bus_(bus) {}

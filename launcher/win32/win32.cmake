@@ -17,13 +17,14 @@ set_source_files_properties(win32/resources/modset.rc PROPERTIES OBJECT_DEPENDS
                             "${modset_ico};${CMAKE_CURRENT_SOURCE_DIR}/win32/resources/modset.manifest")
 
 # UTF-8 inside, UTF-16 at the Windows calls: the game's conversion functions.
-add_library(modset_win32 STATIC win32/win_display.cpp win32/win_process.cpp win32/win_shell.cpp
+add_library(modset_win32 STATIC win32/win_display.cpp win32/win_process.cpp win32/program_resolve.cpp
+                                win32/win_shell.cpp
                                 win32/main_window.cpp win32/program_option_output.cpp
                                 ${PROJECT_SOURCE_DIR}/game/win32/utf.cpp)
 target_include_directories(modset_win32 PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/win32
                                                ${PROJECT_SOURCE_DIR}/game/win32)
 target_link_libraries(modset_win32 PUBLIC modset_core modset_command_line user32 gdi32 shell32
-                                          ole32)
+                                          ole32 uuid)
 
 add_executable(Modset WIN32 win32/main.cpp win32/resources/modset.rc)
 target_include_directories(Modset PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/resources

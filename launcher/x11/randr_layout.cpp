@@ -34,6 +34,35 @@ int scaledMillimetres(int mm, int pixels, int newPixels) {
   return static_cast<int>(std::lround(static_cast<double>(mm) * newPixels / pixels));
 }
 
+// Sizes the target's screen to hold all its CRTCs (at least the screen's minimum and, where given,
+// the least size), with millimetres to match. False when the server cannot make it that large.
+bool sizeScreenFor(const RandrScreen& screen, ScreenLayout& target, ModeSize least = {}) {
+  int width = std::max(screen.minWidth, least.width);
+  int height = std::max(screen.minHeight, least.height);
+  for (const auto& c : target.crtcs) {
+    if (const auto extent = extentOf(screen.modes, c)) {
+      width = std::max(width, extent->right);
+      height = std::max(height, extent->bottom);
+    }
+  }
+  if ((screen.maxWidth > 0 && width > screen.maxWidth) ||
+      (screen.maxHeight > 0 && height > screen.maxHeight)) {
+    return false;
+  }
+  target.mmWidth = scaledMillimetres(screen.mmWidth, screen.width, width);
+  target.mmHeight = scaledMillimetres(screen.mmHeight, screen.height, height);
+  target.width = width;
+  target.height = height;
+  return true;
+}
+
+// Whether the server's layout is no longer the one read before: a CRTC was set or an output or
+// mode came or went since (its timestamps), or the CRTCs differ.
+bool changedSince(const RandrScreen& read, const RandrScreen& now) {
+  return read.timestamp != now.timestamp || read.configTimestamp != now.configTimestamp ||
+         !sameLayout(layoutOf(read), layoutOf(now));
+}
+
 }  // namespace
 
 ScreenLayout layoutOf(const RandrScreen& screen) {
@@ -159,37 +188,31 @@ std::optional<ScreenLayout> layoutWithSize(const RandrScreen& screen, ModeSize s
   if (!chosen) return std::nullopt;
 
   ScreenLayout target = layoutOf(screen);
-  int width = 0;
-  int height = 0;
   for (auto& c : target.crtcs) {
     if (c.id == crtc.id) c.mode = chosen->id;
-    if (const auto extent = extentOf(screen.modes, c)) {
-      width = std::max(width, extent->right);
-      height = std::max(height, extent->bottom);
-    }
   }
-  width = std::max(width, screen.minWidth);
-  height = std::max(height, screen.minHeight);
-  if ((screen.maxWidth > 0 && width > screen.maxWidth) ||
-      (screen.maxHeight > 0 && height > screen.maxHeight)) {
-    return std::nullopt;
-  }
-  target.mmWidth = scaledMillimetres(screen.mmWidth, screen.width, width);
-  target.mmHeight = scaledMillimetres(screen.mmHeight, screen.height, height);
-  target.width = width;
-  target.height = height;
+  if (!sizeScreenFor(screen, target)) return std::nullopt;
   return target;
 }
 
-bool applyLayout(RandrServer& server, const RandrScreen& now, const ScreenLayout& target) {
+ApplyResult applyLayout(RandrServer& server, const RandrScreen& now, const ScreenLayout& target) {
   auto targetOf = [&target](const RandrCrtc& c) -> const RandrCrtc* {
     for (const auto& t : target.crtcs) {
       if (t.id == c.id) return &t;
     }
     return nullptr;
   };
-  bool ok = true;
   server.grab();
+  RandrScreen current;
+  if (!server.readScreen(current)) {
+    server.ungrab();
+    return ApplyResult::Refused;
+  }
+  if (changedSince(now, current)) {
+    server.ungrab();
+    return ApplyResult::Changed;
+  }
+  bool ok = true;
   // CRTCs that change, and any that would not fit the new screen, go off first, so that no step
   // leaves a CRTC outside the screen.
   std::vector<const RandrCrtc*> toSet;
@@ -216,7 +239,44 @@ bool applyLayout(RandrServer& server, const RandrScreen& now, const ScreenLayout
   }
   for (const RandrCrtc* t : toSet) ok = server.setCrtc(*t) && ok;
   server.ungrab();
-  return ok;
+  return ok ? ApplyResult::Done : ApplyResult::Refused;
+}
+
+SwitchUndo undoSwitch(const RandrScreen& before, const RandrScreen* switched,
+                      const RandrScreen& now) {
+  SwitchUndo undo;
+  const RandrOutput* was = switchedOutput(before);
+  if (!was) return undo;
+  const RandrId oldMode = findCrtc(before, was->crtc)->mode;
+  // The same output now (ids last as long as the output), on whatever CRTC drives it.
+  const RandrOutput* output = nullptr;
+  for (const auto& o : now.outputs) {
+    if (o.id == was->id) output = &o;
+  }
+  const RandrCrtc* crtc = output && output->crtc ? findCrtc(now, output->crtc) : nullptr;
+  if (!crtc || crtc->mode == 0 || crtc->mode == oldMode) return undo;
+
+  undo.kind = SwitchUndo::Impossible;
+  if (!findMode(now, oldMode) ||
+      std::find(output->modes.begin(), output->modes.end(), oldMode) == output->modes.end()) {
+    return undo;
+  }
+  undo.layout = layoutOf(now);
+  for (auto& c : undo.layout.crtcs) {
+    if (c.id == crtc->id) c.mode = oldMode;
+  }
+  // A screen nobody resized since the switch gets its old size back (it may have been larger
+  // than its monitors); one the user changed is sized for the monitors.
+  const bool screenAsLeft =
+      !switched || (now.width == switched->width && now.height == switched->height);
+  const ModeSize least = screenAsLeft ? ModeSize{before.width, before.height} : ModeSize{};
+  if (!sizeScreenFor(now, undo.layout, least) && !sizeScreenFor(now, undo.layout)) return undo;
+  if (undo.layout.width == before.width && undo.layout.height == before.height) {
+    undo.layout.mmWidth = before.mmWidth;
+    undo.layout.mmHeight = before.mmHeight;
+  }
+  undo.kind = SwitchUndo::Apply;
+  return undo;
 }
 
 }  // namespace modset

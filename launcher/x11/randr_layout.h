@@ -59,9 +59,30 @@ std::optional<ModeSize> shownCurrentSize(const RandrScreen& screen);
 // offers no such size or the screen cannot be that large.
 std::optional<ScreenLayout> layoutWithSize(const RandrScreen& screen, ModeSize size);
 
-// Moves the server from its current layout to the target under a server grab: CRTCs that change
-// are turned off first, then the screen is resized, then the changed CRTCs are set. False when
-// the server refused a step.
-bool applyLayout(RandrServer& server, const RandrScreen& now, const ScreenLayout& target);
+// How an apply ended: done, refused by the server at some step, or not begun because the layout
+// was no longer the one it was computed from (another client changed it after the read).
+enum class ApplyResult { Done, Refused, Changed };
+
+// Moves the server from its current layout to the target under a server grab: the layout is read
+// again under the grab and, if it is not `now` any more, nothing is sent (Changed); otherwise
+// CRTCs that change are turned off first, then the screen is resized, then the changed CRTCs are
+// set.
+ApplyResult applyLayout(RandrServer& server, const RandrScreen& now, const ScreenLayout& target);
+
+// The restore after a switch, worked out on the layout as it is now: the output the switch changed
+// (the switched output of `before`) gets its mode from before back, wherever it is now and however
+// turned or scaled; every other CRTC, the primary and the outputs stay as they are. The screen is
+// sized for the result, and back to its old size when nobody changed it since the switch
+// (`switched`, when known, is the screen as the switch left it).
+struct SwitchUndo {
+  enum Kind {
+    Nothing,     // the switched output is off or gone, or already shows its old mode
+    Apply,       // apply `layout`
+    Impossible,  // its old mode is not offered any more, or the screen cannot hold it
+  } kind = Nothing;
+  ScreenLayout layout;
+};
+SwitchUndo undoSwitch(const RandrScreen& before, const RandrScreen* switched,
+                      const RandrScreen& now);
 
 }  // namespace modset

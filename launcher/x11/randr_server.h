@@ -70,6 +70,10 @@ struct RandrScreen {
   int maxWidth = 0;
   int maxHeight = 0;
   RandrId primary = 0;  // 0 when none is set
+  // When a client last set a CRTC, and when the outputs or modes last changed (hot plug): a
+  // layout read before either moved is stale.
+  unsigned long timestamp = 0;
+  unsigned long configTimestamp = 0;
   std::vector<RandrMode> modes;
   std::vector<RandrCrtc> crtcs;
   std::vector<RandrOutput> outputs;

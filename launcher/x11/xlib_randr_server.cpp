@@ -82,6 +82,8 @@ bool XlibRandrServer::readScreen(RandrScreen& screen) {
   screen.height = root.height;
   screen.mmWidth = mmWidth_;
   screen.mmHeight = mmHeight_;
+  screen.timestamp = res->timestamp;
+  screen.configTimestamp = res->configTimestamp;
   XRRGetScreenSizeRange(display_, root_, &screen.minWidth, &screen.minHeight, &screen.maxWidth,
                         &screen.maxHeight);
   if (version_ >= 103) screen.primary = XRRGetOutputPrimary(display_, root_);

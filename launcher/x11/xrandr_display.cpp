@@ -8,6 +8,10 @@ bool sameSize(ModeSize a, ModeSize b) {
   return a.width == b.width && a.height == b.height;
 }
 
+// How often a layout change is worked out afresh when another client changed the layout between
+// the read and the apply.
+constexpr int kApplyAttempts = 3;
+
 }  // namespace
 
 XRandrDisplay::XRandrDisplay(RandrServer& server) : server_(server), version_(server.version()) {}
@@ -63,44 +67,60 @@ TestAnswer XRandrDisplay::testMode(ModeSize size) {
 
 bool XRandrDisplay::applyMode(ModeSize size) {
   if (layouts()) {
-    const auto screen = readScreen();
-    if (!screen) return true;
-    const auto target = layoutWithSize(*screen, size);
-    if (!target) return true;
-    if (!applyLayout(server_, *screen, *target)) {
-      // Refused half way (as Xwayland refuses the screen's new size): put back what was there,
-      // and report the switch as not done.
-      if (const auto now = readScreen()) applyLayout(server_, *now, layoutOf(*screen));
-      return false;
+    for (int attempt = 0; attempt < kApplyAttempts; ++attempt) {
+      const auto screen = readScreen();
+      if (!screen) return false;
+      const auto target = layoutWithSize(*screen, size);
+      if (!target) return false;
+      const ApplyResult result = applyLayout(server_, *screen, *target);
+      if (result == ApplyResult::Changed) continue;
+      if (result == ApplyResult::Refused) {
+        // Refused half way (as Xwayland refuses the screen's new size): put back what was there,
+        // and report the switch as not done.
+        if (const auto now = readScreen()) applyLayout(server_, *now, layoutOf(*screen));
+        return false;
+      }
+      // X took every request; check that the output really shows the size now.
+      const auto after = readScreen();
+      const auto shown = after ? shownCurrentSize(*after) : std::nullopt;
+      return shown && sameSize(*shown, size);
     }
-    // X took every request; check that the output really shows the size now.
-    const auto after = readScreen();
-    const auto shown = after ? shownCurrentSize(*after) : std::nullopt;
-    return shown && sameSize(*shown, size);
+    return false;
   }
   const int index = version_ > 0 ? sizeIndex10(size) : -1;
-  if (index < 0 || !server_.setSize10(index)) return true;
+  if (index < 0 || !server_.setSize10(index)) return false;
   return sameSize(server_.rootSize(), size);
 }
 
 void XRandrDisplay::saveLayout() {
   saved_.reset();
+  switched_.reset();
   savedSize10_.reset();
   if (layouts()) {
-    if (const auto screen = readScreen()) saved_ = layoutOf(*screen);
+    saved_ = readScreen();
   } else if (version_ > 0) {
     savedSize10_ = server_.rootSize();
   }
 }
 
+void XRandrDisplay::noteSwitched() {
+  if (saved_) switched_ = readScreen();
+}
+
 bool XRandrDisplay::restoreLayout() {
   if (saved_) {
-    const auto now = readScreen();
-    if (!now) return false;
-    if (sameLayout(layoutOf(*now), *saved_)) return true;
-    applyLayout(server_, *now, *saved_);
-    const auto after = readScreen();
-    return after && sameLayout(layoutOf(*after), *saved_);
+    for (int attempt = 0; attempt < kApplyAttempts; ++attempt) {
+      const auto now = readScreen();
+      if (!now) return false;
+      const SwitchUndo undo = undoSwitch(*saved_, switched_ ? &*switched_ : nullptr, *now);
+      if (undo.kind == SwitchUndo::Nothing) return true;
+      if (undo.kind == SwitchUndo::Impossible) return false;
+      if (sameLayout(layoutOf(*now), undo.layout)) return true;
+      if (applyLayout(server_, *now, undo.layout) == ApplyResult::Changed) continue;
+      const auto after = readScreen();
+      return after && sameLayout(layoutOf(*after), undo.layout);
+    }
+    return false;
   }
   if (savedSize10_) {
     const int index = sizeIndex10(*savedSize10_);

@@ -22,11 +22,15 @@ class XRandrDisplay : public DisplayDriver {
   ModeSize desktopSize() override;
   // Successful when the output offers the size and the screen can hold the new layout.
   TestAnswer testMode(ModeSize size) override;
-  // Switches the primary output for the running X session; false when X refused a step (the
-  // layout is then put back) or took the requests but the output's mode did not change.
+  // Switches the primary output for the running X session; false whenever the output does not
+  // show the size afterwards: the layout could not be read, X refused a step (the layout is then
+  // put back), took the requests without effect, or kept changing under the switch.
   bool applyMode(ModeSize size) override;
   bool canChangeSize() override { return version_ > 0; }
   void saveLayout() override;
+  void noteSwitched() override;
+  // Puts the switched output's old mode back on the layout as it is now (RandR 1.0: the old
+  // screen size); true as well when that output is off or gone, as nothing is left to undo.
   bool restoreLayout() override;
 
  private:
@@ -37,7 +41,8 @@ class XRandrDisplay : public DisplayDriver {
   RandrServer& server_;
   int version_;
   std::vector<ModeSize> modes_;
-  std::optional<ScreenLayout> saved_;
+  std::optional<RandrScreen> saved_;
+  std::optional<RandrScreen> switched_;
   std::optional<ModeSize> savedSize10_;
 };
 

@@ -31,12 +31,14 @@ inline std::wstring restOfCommandLine() {
 }
 
 // Runs the rest of the command line, calling watch() every 100 ms while it runs, and writes its
-// end to `out`. Returns the probe's own exit status: 1 if nothing could be started.
+// end to `out`. Returns the probe's own exit status: 1 if nothing could be started. With
+// noConsole the program gets no standard handles, as a program started from the desktop.
 template <class Watch>
-int runRest(const std::string& out, Watch watch) {
+int runRest(const std::string& out, Watch watch, bool noConsole = false) {
   std::wstring commandLine = restOfCommandLine();
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  if (noConsole) startup.dwFlags = STARTF_USESTDHANDLES;  // each handle null
   PROCESS_INFORMATION process{};
   if (commandLine.empty() || !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
                                              0, nullptr, nullptr, &startup, &process)) {

@@ -5,7 +5,10 @@
 //   "window <width>x<height> at <x>,<y> screen <width>x<height>" (the game's window, class
 //   TForm1), or "window none" before it exists; "ended <status>" at the end.
 // When the file PROBE_OUT.switch appears holding "<width>x<height>", the probe changes the
-// display's mode to that size, as another program would while the game runs.
+// display's mode to that size, as another program would while the game runs. When the file
+// PROBE_OUT.dpi appears holding "<dpi> <x> <y> <width>x<height>", the probe sends the game's
+// window WM_DPICHANGED with that many dots per inch and the window rectangle whose client area
+// is that size at (x, y), as Windows does when the window moves to a monitor of that scale.
 #include <windows.h>
 
 #include <cstdio>
@@ -47,6 +50,38 @@ void switchIfAsked(const std::string& request) {
   ChangeDisplaySettingsW(&mode, 0);
 }
 
+void dpiIfAsked(const std::string& request) {
+  std::FILE* in = std::fopen(request.c_str(), "rb");
+  if (!in) return;
+  int dpi = 0;
+  RECT r{};
+  long width = 0;
+  long height = 0;
+  const int read = std::fscanf(in, "%d %ld %ld %ldx%ld", &dpi, &r.left, &r.top, &width, &height);
+  std::fclose(in);
+  DeleteFileA(request.c_str());
+  HWND game = FindWindowW(L"TForm1", nullptr);
+  if (read != 5 || !game) return;
+  r.right = r.left + width;
+  r.bottom = r.top + height;
+  AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongW(game, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(game, GWL_EXSTYLE)));
+  // The rectangle is read by the game in its own memory: it is put there.
+  DWORD id = 0;
+  GetWindowThreadProcessId(game, &id);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, id);
+  if (!process) return;
+  void* remote =
+      VirtualAllocEx(process, nullptr, sizeof r, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (remote && WriteProcessMemory(process, remote, &r, sizeof r, nullptr)) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(game, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
+                        SMTO_NORMAL, 20000, &result);
+  }
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+}
+
 }  // namespace
 
 int main() {
@@ -56,5 +91,6 @@ int main() {
   return probe::runRest(out, [&] {
     writeLine(out, state());
     switchIfAsked(out + ".switch");
+    dpiIfAsked(out + ".dpi");
   });
 }

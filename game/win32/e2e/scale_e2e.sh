@@ -3,55 +3,29 @@
 # stretched to 1440 x 1080 between black bars, its label turns yellow under the pointer at its
 # scaled place, the password box opens centred on the picture and stays so through Alt+Enter;
 # clicks act at scaled places in game coordinates and not on the bars; the crosshair is scaled.
-# Alt+Enter during level 1 (paused meanwhile) gives an 800 x 600 window (one to one) that follows
-# a resize, and again the whole screen, the level going on throughout. The demo's clicks hit
+# Alt+Enter during level 1 (paused meanwhile, its street covered) gives an 800 x 600 window (one
+# to one) that follows a resize, and again the whole screen, the level going on throughout. The demo's clicks hit
 # soldiers through the scaled window; an error box is centred on the picture.
 #   scale_e2e.sh BIN_DIR
 # E2E_SHOTS=<folder> keeps the screenshots.
 source "$(dirname "$0")/../../../scripts/wine-e2e-lib.sh"
 bin=$1
-src=$(cd "$(dirname "$0")/../../.." && pwd)
-GAME_PID=""
-trap '[ -z "$GAME_PID" ] || kill "$GAME_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-shots=${E2E_SHOTS:-$E2E_TMP/shots}
-mkdir -p "$shots"
-# The X server's cursor (screenshots leave it out): "width height hot-x hot-y serial".
-probe="$E2E_TMP/cursor_probe"
-g++ -o "$probe" "$src/game/e2e/cursor_probe.cpp" -lX11 -lXfixes || fail "cannot build the probe"
+with_game
+probe=$(cursor_probe)
 # count_colour PNG X Y W H RRGGBB: the pixels of exactly that colour in the rectangle.
 count_colour() {
   /usr/bin/convert "$1" -crop "${4}x${5}+$2+$3" +repage -fill black +opaque "#$6" -fill white \
     -opaque "#$6" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-# black PNG X Y, lit PNG X Y: a bar's pixel, a pixel of the picture.
-black() {
-  [ "$(pixel "$1" "$2" "$3")" = "srgb(0,0,0)" ] || fail "not black at ($2, $3) in $(basename "$1")"
-}
-lit() {
-  [ "$(pixel "$1" "$2" "$3")" != "srgb(0,0,0)" ] || fail "no picture at ($2, $3): $(basename "$1")"
-}
-# expect_geometry REGEX WHAT: waits until the window's client area, WIDTHxHEIGHT+X+Y, matches;
-# its corner in $gx, $gy.
-expect_geometry() {
-  local g="" WIDTH HEIGHT X Y SCREEN WINDOW
-  for _ in $(seq 30); do
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    g="${WIDTH}x${HEIGHT}+${X}+${Y}"
-    gx=$X
-    gy=$Y
-    [[ $g =~ ^$1$ ]] && return 0
-    sleep 0.1
-  done
-  fail "the window is $g, not $1 ($2)"
-}
-last_shot() { grep '^shot ' "$trace" | tail -n 1; }
-expect_shot() {
-  local before=$1 want=$2
-  for _ in $(seq 50); do
-    [ "$(grep -c '^shot ' "$trace")" -gt "$before" ] && break
-    sleep 0.1
-  done
-  last_shot | grep -qE "^shot $want " || fail "the last shot is '$(last_shot)', not at ($want)"
+# paused PNG X Y W: the paused level's picture, W pixels wide at (X, Y): the street covered,
+# "PAUZA" in yellow and the clock's white label at their scaled places.
+paused() {
+  local f=$1 x=$2 y=$3 w=$4
+  black "$f" $((x + 400 * w / 800)) $((y + 50 * w / 800))
+  [ "$(count_colour "$f" $((x + 280 * w / 800)) $((y + 240 * w / 800)) $((240 * w / 800)) \
+    $((70 * w / 800)) ffff00)" -gt $((w / 8)) ] || fail "no PAUZA in $(basename "$f")"
+  [ "$(count_colour "$f" $((x + 16 * w / 800)) $((y + 560 * w / 800)) $((90 * w / 800)) \
+    $((27 * w / 800)) ffffff)" -gt $((w / 20)) ] || fail "no clock label in $(basename "$f")"
 }
 
 start_xvfb 1920x1080
@@ -127,15 +101,7 @@ xdotool key Return
 wait_line "$trace" '^clock 99$' 20
 # A click at (960, 540) is a shot at (400, 300), one at (978, 540) a shot at (410, 300); a click
 # on the bar reaches the form, off the playfield: no shot.
-n=$(grep -c '^shot ' "$trace" || true)
-xdotool mousemove 960 540 click 1
-expect_shot "$n" "400 300"
-n=$(grep -c '^shot ' "$trace")
-xdotool mousemove 100 540 click 1
-sleep 0.3
-xdotool mousemove 978 540 click 1
-expect_shot "$n" "410 300"
-[ "$(grep -c '^shot ' "$trace")" = $((n + 1)) ] || fail "a click on the bar shot"
+scaled_shots 960 540 978 100
 # The crosshair 1.8 times its 32 pixels, its hot spot still its top-left pixel.
 read -r w h hx hy _ <<<"$("$probe")"
 [ "$w $h $hx $hy" = "58 58 0 0" ] || fail "the scaled crosshair is $w x $h, hot spot ($hx, $hy)"
@@ -162,8 +128,7 @@ sleep 0.5
 shot "$shots/win-game-window.png"
 black "$shots/win-game-window.png" 100 540
 black "$shots/win-game-window.png" 1700 540
-lit "$shots/win-game-window.png" $((gx + 400)) $((gy + 50))
-lit "$shots/win-game-window.png" $((gx + 740)) $((gy + 530))
+paused "$shots/win-game-window.png" "$gx" "$gy" 800
 xdotool mousemove $((gx + 400)) $((gy + 300))
 sleep 0.3
 read -r w h hx hy _ <<<"$("$probe")"
@@ -180,8 +145,7 @@ sleep 0.5
 shot "$shots/win-game-resized.png"
 black "$shots/win-game-resized.png" $((gx + 40)) $((gy + 300))
 black "$shots/win-game-resized.png" $((gx + 960)) $((gy + 300))
-lit "$shots/win-game-resized.png" $((gx + 110)) $((gy + 150))
-lit "$shots/win-game-resized.png" $((gx + 890)) $((gy + 150))
+paused "$shots/win-game-resized.png" $((gx + 100)) "$gy" 800
 # Alt+Enter again: the whole screen, the picture scaled again.
 xdotool key alt+Return
 expect_geometry '1920x1080\+0\+0' "after Alt+Enter again"
@@ -189,8 +153,7 @@ sleep 0.5
 shot "$shots/win-game-fullscreen-again.png"
 black "$shots/win-game-fullscreen-again.png" 100 540
 black "$shots/win-game-fullscreen-again.png" 1800 540
-lit "$shots/win-game-fullscreen-again.png" 300 540
-lit "$shots/win-game-fullscreen-again.png" 1600 540
+paused "$shots/win-game-fullscreen-again.png" 240 0 1440
 xdotool mousemove 960 540
 pause off
 n=$(grep -c '^shot ' "$trace")
@@ -206,10 +169,7 @@ clock=$(grep '^clock ' "$trace" | tail -n 1)
 xdotool key Escape
 wait_line "$trace" '^state menu$'
 sleep 0.5
-xdotool mousemove 1392 963 click 1  # "Koniec", (640, 535) in the game
-wait_line "$trace" '^exit 0$'
-wait "$GAME_PID" || fail "the game ended with status $?"
-GAME_PID=""
+quit_game 1392 963 # "Koniec", (640, 535) in the game
 
 # The demo plays through the scaled window: its moves and clicks go to the window pixels of its
 # game points and come back as shots that hit soldiers.

@@ -3,7 +3,9 @@
 // starts Modset (in the same desktop) and, while it runs, keeps the file named by PROBE_OUT
 // holding one line about its dialog (the window of class TMainForm):
 //   "state active=<0|1> focus=<class of the focused window> sel=<list line> shown=<0|1>
-//    fg=<class of the foreground window>", or "state none fg=<class>" before it exists.
+//    fg=<class of the foreground window> desktop=<W>x<H>", or "state none fg=<class>
+//    desktop=<W>x<H>" before it exists.
+// Modset gets no standard handles, as when it is started from the desktop.
 // When the file PROBE_OUT.steal appears, the probe activates a window of its own, writes the
 // state seen from there to PROBE_OUT.stolen, and activates the dialog again. At the end the line
 // is "ended <Modset's exit status>".
@@ -25,9 +27,15 @@ std::string className(HWND hwnd) {
   return name;
 }
 
+std::string desktopSize() {
+  RECT r{0, 0, 0, 0};
+  GetWindowRect(GetDesktopWindow(), &r);
+  return " desktop=" + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
 std::string state(HWND dialog) {
   const HWND foreground = GetForegroundWindow();
-  if (!dialog) return "state none fg=" + className(foreground);
+  if (!dialog) return "state none fg=" + className(foreground) + desktopSize();
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
   GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
@@ -41,7 +49,7 @@ std::string state(HWND dialog) {
                 focus == dialog ? "dialog" : className(focus).c_str(),
                 static_cast<long>(static_cast<LRESULT>(sel)), IsWindowVisible(dialog) ? 1 : 0,
                 className(foreground).c_str());
-  return line;
+  return line + desktopSize();
 }
 
 void pump(DWORD ms) {
@@ -76,12 +84,15 @@ int main() {
   if (!outPath) return 2;
   const std::string out = outPath;
   const std::string stealRequest = out + ".steal";
-  return probe::runRest(out, [&] {
-    HWND dialog = FindWindowW(L"TMainForm", nullptr);
-    writeLine(out, state(dialog));
-    if (dialog && GetFileAttributesA(stealRequest.c_str()) != INVALID_FILE_ATTRIBUTES) {
-      DeleteFileA(stealRequest.c_str());
-      steal(dialog, out);
-    }
-  });
+  return probe::runRest(
+      out,
+      [&] {
+        HWND dialog = FindWindowW(L"TMainForm", nullptr);
+        writeLine(out, state(dialog));
+        if (dialog && GetFileAttributesA(stealRequest.c_str()) != INVALID_FILE_ATTRIBUTES) {
+          DeleteFileA(stealRequest.c_str());
+          steal(dialog, out);
+        }
+      },
+      true);
 }

@@ -124,6 +124,35 @@ wait_line "$E2E_TMP/refused.err" \
   "argument 2 holds % or a line break, which cmd.exe cannot pass to a batch file safely" 10
 [ ! -e "$echoed" ] && [ ! -e "$PROBE_OUT" ] || fail "the batch file ran with a % argument"
 
+# A name without its extension that stands for a batch file also runs through cmd.exe with cmd's
+# quoting: the & in an argument starts nothing else. (Windows' shell start would find go.bat and
+# hand cmd the & unquoted, which runs the probe; Wine's finds no file for the name at all.)
+bare="$E2E_TMP/bare"
+mkdir -p "$bare"
+printf '@>>"%s" echo bare %%*\r\n' "$(winepath -w "$echoed")" >"$bare/go.bat"
+rm -f "$PROBE_OUT" "$echoed"
+wineserver -w 2>/dev/null || true
+status=0
+timeout 60 "$WINE_RUN" "$bin/Modset.exe" "$(winepath -w "$bare/go")" "x&$winprobe" \
+  2>"$E2E_TMP/bare.err" || status=$?
+[ "$status" = 0 ] || fail "status of the extensionless batch file: $status; $(cat "$E2E_TMP/bare.err")"
+wait_line "$echoed" "^bare " 30
+# Every program of the prefix ended: the probe had its chance to run.
+wineserver -w 2>/dev/null || true
+expect_eq "extensionless batch file's arguments" "$(tr -d '\r' <"$echoed")" "bare \"x&$winprobe\""
+[ ! -e "$PROBE_OUT" ] || fail "the & in an argument of an extensionless batch file ran the probe"
+
+# Started with no console, a program that cannot start: the desktop is switched back first, and
+# only then does the box with the reason wait for OK.
+with_focus_probe "$(winepath -w "$bin/Modset.exe")" MODSET=800x600 'C:\no\such\program.exe'
+wait_state "fg=#32770 " "the box of a program that cannot start"
+# Under Wine a switch reaches the desktop a moment late: the size the box stays at counts.
+sleep 2
+wait_state "fg=#32770 desktop=1024x768$" "the desktop's size while the box is shown"
+shot "$shots/win-modset-start-failure-box.png"
+xdotool key Return
+wait_state "^ended 127" "Modset after the box of a program that cannot start"
+
 # 5. The keyboard stays with the dialog: a message box (Help without Modset.txt beside Modset)
 #    closed with Enter leaves the dialog active, and Alt+C closes it; another window activated
 #    and the dialog again: the list has the focus back and the arrow keys move its selection.
@@ -187,7 +216,8 @@ cp "$bin/Modset.exe" "$bin/Modset.txt" "$home/"
 with_focus_probe 'C:\Hry\Ľubo\Modset.exe'
 wait_state "^state active=1 focus=ListBox .*shown=1" "the dialog from C:\Hry\Ľubo"
 xdotool key alt+h
-wait_state "fg=Notepad$" "Help from C:\Hry\Ľubo"
+wait_state "fg=Notepad " "Help from C:\Hry\Ľubo"
 shot "$shots/win-modset-help-notepad.png"
 echo "modset e2e under Wine: switch and restore, quoting, error box then dialog, batch files," \
-  "the keyboard after boxes and activation, 144 dots per inch, Help from C:\Hry\Ľubo"
+  "the keyboard after boxes and activation, 144 dots per inch, Help from C:\Hry\Ľubo," \
+  "a start failure's box after the switch back"

@@ -4,12 +4,13 @@
 
 #include <cstdlib>
 
+// clang-format off
 // Each piece hands its arguments to the page script's object (page/page.js: cinegardPage), which
 // holds the canvas, the input queue and the files.
 
 EM_JS(double, js_now, (), { return cinegardPage.now(); });
 EM_ASYNC_JS(void, js_wait, (double wakeAt), { await cinegardPage.wait(wakeAt); });
-EM_ASYNC_JS(void, js_sleep, (int ms), { await new Promise((r) = > setTimeout(r, ms)); });
+EM_ASYNC_JS(void, js_sleep, (int ms), { await new Promise((r) => setTimeout(r, ms)); });
 
 EM_JS(int, js_next_event, (int* out, char* text, int textSize), {
   const e = cinegardPage.takeEvent();
@@ -72,7 +73,7 @@ EM_JS(void, js_keep_picture, (int id, const unsigned char* rgba, int w, int h), 
 EM_JS(void, js_draw_picture, (int id, int x, int y), { cinegardPage.drawPicture(id, x, y); });
 EM_JS(void, js_forget_picture, (int id), { cinegardPage.pictures.delete(id); });
 EM_JS(void, js_place_canvas, (int x, int y, int w, int h, int smooth),
-      { cinegardPage.placeCanvas(x, y, w, h, smooth != = 0); });
+      { cinegardPage.placeCanvas(x, y, w, h, smooth != 0); });
 EM_JS(void, js_set_cursor,
       (int id, const unsigned char* argb, int w, int h, int hotX, int hotY, double scale), {
         cinegardPage.setCursor(id, argb ? HEAPU8.slice(argb, argb + w * h * 4) : null, w, h, hotX,
@@ -84,10 +85,13 @@ EM_JS(void, js_page_area, (int* w, int* h), {
   HEAP32[h >> 2] = a.height;
 });
 EM_JS(void, js_toggle_full_screen, (), { cinegardPage.toggleFullScreen(); });
+EM_JS(void, js_note_tick, (), { cinegardPage.noteTick(); });
 EM_JS(void, js_trace, (const char* line), { cinegardPage.trace(UTF8ToString(line)); });
 EM_JS(void, js_ended, (int status), { cinegardPage.ended(status); });
 EM_JS(void, js_offer_recording, (const char* path),
       { cinegardPage.offerRecording(FS.readFile(UTF8ToString(path))); });
+EM_JS(void, js_keep_report, (const char* name, const char* text),
+      { cinegardPage.reports[UTF8ToString(name)] = UTF8ToString(text); });
 EM_JS(void, js_notice, (const char* line), { cinegardPage.notice(UTF8ToString(line)); });
 EM_JS(char*, js_query, (), {
   const q = location.search.substring(1);
@@ -96,6 +100,8 @@ EM_JS(char*, js_query, (), {
   stringToUTF8(q, p, size);
   return p;
 });
+
+// clang-format on
 
 namespace web {
 
@@ -229,6 +235,10 @@ void toggleFullScreen() {
   js_toggle_full_screen();
 }
 
+void noteTick() {
+  js_note_tick();
+}
+
 void trace(const std::string& line) {
   js_trace(line.c_str());
 }
@@ -239,6 +249,10 @@ void ended(int status) {
 
 void offerRecording(const std::string& path) {
   js_offer_recording(path.c_str());
+}
+
+void keepReport(const std::string& name, const std::string& text) {
+  js_keep_report(name.c_str(), text.c_str());
 }
 
 void notice(const std::string& line) {

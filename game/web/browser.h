@@ -87,12 +87,16 @@ void setCursor(int id, const std::uint32_t* argb, int w, int h, int hotX, int ho
 void pageArea(int& width, int& height);
 void toggleFullScreen();
 
+// A frame tick starts (the page keeps the recent times, for measuring the frame rate).
+void noteTick();
 // A trace line: to the console and the page's hook.
 void trace(const std::string& line);
 // The game has ended with the program's status: the page shows its ended view.
 void ended(int status);
 // The recording in the page's file system is offered as a download.
 void offerRecording(const std::string& path);
+// A text for the tests, kept as cinegardPage.reports[name].
+void keepReport(const std::string& name, const std::string& text);
 // One line on the page (a bad option in the address).
 void notice(const std::string& line);
 // The address's query string (without "?").

@@ -8,6 +8,8 @@
 
 #include "address_options.h"
 #include "browser.h"
+#include "canvas_painter.h"
+#include "memo_rows.h"
 #include "session/launch_options.h"
 #include "session/recorder.h"
 #include "web_host.h"
@@ -23,6 +25,13 @@ constexpr const char* kRecording = "/cinegard.rec";
 extern "C" EMSCRIPTEN_KEEPALIVE void cinegard_offer_recording() {
   std::fflush(nullptr);
   web::offerRecording(kRecording);
+}
+
+// Every memo text's rows as the page lays them out, kept as cinegardPage.reports.memoRows (a
+// test compares them with the Linux build's).
+extern "C" EMSCRIPTEN_KEEPALIVE void cinegard_memo_rows() {
+  CanvasPainter measurer;
+  web::keepReport("memoRows", memoRowsReport(measurer));
 }
 
 int main() {

@@ -35,6 +35,7 @@ class WebHost : public Host, public SessionWindow {
   std::int64_t nowMs() override { return static_cast<std::int64_t>(web::nowMs()); }
   std::int64_t nowUs() const override { return static_cast<std::int64_t>(web::nowMs() * 1000); }
   void sleepUs(std::int64_t us) override;
+  void beforeTick() override { web::noteTick(); }
   void frontTrace(const std::string& line) override;
 
   // Host.

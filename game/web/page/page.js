@@ -28,6 +28,7 @@
     pictures: new Map(),
     files: new Map(),
     traceLines: [],
+    reports: {},
     recording: null,
     frames: 0,
     waiter: null,
@@ -218,6 +219,11 @@
       }
     },
 
+    ticks: [],
+    noteTick() {
+      this.ticks.push(performance.now());
+      if (this.ticks.length > 4000) this.ticks.splice(0, 2000);
+    },
     trace(line) {
       console.log(line);
       this.traceLines.push(line);
@@ -262,12 +268,17 @@
     page.push({ kind: kind, x: p.x, y: p.y, button: button });
   }
   area.addEventListener("mousemove", (e) => pointer(Kind.move, e.clientX, e.clientY, 0));
+  // A button pressed on the game is released to it wherever the pointer is then.
+  const pressed = new Set();
   area.addEventListener("mousedown", (e) => {
     e.preventDefault();
     typing.focus({ preventScroll: true });
+    pressed.add(e.button);
     pointer(Kind.down, e.clientX, e.clientY, e.button);
   });
-  window.addEventListener("mouseup", (e) => pointer(Kind.up, e.clientX, e.clientY, e.button));
+  window.addEventListener("mouseup", (e) => {
+    if (pressed.delete(e.button)) pointer(Kind.up, e.clientX, e.clientY, e.button);
+  });
   area.addEventListener("contextmenu", (e) => e.preventDefault());
   // A tap is a left click at that point; the page does not scroll or zoom under the finger.
   let touchAt = null;

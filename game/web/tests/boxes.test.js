@@ -79,4 +79,21 @@ module.exports = {
     lib.check(messages.length === 1, `one message, got ${messages.length}`);
     lib.check(await page.evaluate(() => document.getElementById("ended").hidden), "the game goes on");
   },
+
+  "a failed download of the program is said in words": async (t) => {
+    for (const file of ["cinegard.js", "cinegard.wasm"]) {
+      const page = await start(t, "", [file]);
+      const text = await lib.until(`the page's message without ${file}`, () =>
+        page.evaluate(() => {
+          const m = document.getElementById("message");
+          return !m.hidden && m.textContent;
+        })
+      );
+      lib.check(/nepodarilo stiahnuť/.test(text), `without ${file}: '${text}'`);
+      await page.close();
+      t.pages.pop();
+      t.server.close();
+      t.server = null;
+    }
+  },
 };

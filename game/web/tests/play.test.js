@@ -1,6 +1,9 @@
 // The page plays like the desktop program: menu, level, shots and the pause.
 "use strict";
 
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const path = require("path");
 const lib = require("./lib");
 
 async function start(t, query) {
@@ -36,5 +39,21 @@ module.exports = {
     await page.keyboard.press("p");
     await lib.waitTrace(page, /^pause off$/);
     await lib.until("the clock goes on", async () => (await lib.traceLines(page)).filter((l) => l.startsWith("clock ")).length > after);
+  },
+
+  "every memo text wraps on the same rows as in the Linux build": async (t) => {
+    const rows = path.join(path.dirname(process.env.CINEGARD_NATIVE || "."), "memo_rows");
+    lib.check(fs.existsSync(rows), "the Linux build's memo_rows is next to CINEGARD_NATIVE");
+    const want = execFileSync(rows, { encoding: "utf8" }).split("\n");
+    const page = await start(t, "");
+    await lib.waitTrace(page, /^first-present /);
+    const got = (
+      await page.evaluate(() => {
+        Module._cinegard_memo_rows();
+        return cinegardPage.reports.memoRows;
+      })
+    ).split("\n");
+    const at = want.findIndex((line, i) => line !== got[i]);
+    lib.check(at < 0 && got.length === want.length, `row ${at + 1}: page '${got[at]}', Linux '${want[at]}'`);
   },
 };

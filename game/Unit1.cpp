@@ -28,6 +28,7 @@ TForm1::TForm1(ui::TApplication& application)
       koniec("koniec"),
       DXDraw1("DXDraw1"),
       Memo1("Memo1"),
+      pauseCover("pauseCover"),
       pauza("pauza"),
       DXImageList1([&application](const std::string& f) { return application.host().readFile(f); }),
       DXImageList2([&application](const std::string& f) { return application.host().readFile(f); }),
@@ -67,13 +68,18 @@ TForm1::TForm1(ui::TApplication& application)
 
   // Topmost, drawn over the playfield on black like the clock's label; it takes no mouse input.
   // A fixed box centred on the 800 x 550 playfield; the word is centred in it when drawn.
+  // The street is hidden while paused (below "PAUZA"; the labels under it stay in view).
+  pauseCover.SetBounds(0, 0, dx::kPlayfieldWidth, dx::kPlayfieldHeight);
+  pauseCover.Color = ui::clBlack;
+  pauseCover.Enabled = false;
+  pauseCover.Visible = false;
   setupLabel(pauza, 280, 240, 240, 70, "PAUZA", ui::clYellow, 48);
   pauza.Centred = true;
   pauza.Enabled = false;
 
   for (ui::TControl* c :
        std::initializer_list<ui::TControl*>{&Image1, &Label2, &Label3, &Label4, &novahra, &heslo,
-                                            &koniec, &DXDraw1, &Memo1, &pauza}) {
+                                            &koniec, &DXDraw1, &Memo1, &pauseCover, &pauza}) {
     AddControl(c);
   }
 

@@ -17,6 +17,7 @@
 #include "ui/timage.h"
 #include "ui/tlabel.h"
 #include "ui/tmemo.h"
+#include "ui/tpanel.h"
 #include "ui/ttimer.h"
 
 constexpr int kindSoldier = 1;
@@ -121,6 +122,8 @@ class TForm1 : public ui::TForm {
   ui::TLabel koniec;
   dx::TDXDraw DXDraw1;
   ui::TMemo Memo1;
+  // Over the playfield while the game is paused, so the street cannot be aimed at.
+  ui::TPanel pauseCover;
   ui::TLabel pauza;  // "PAUZA" over the playfield while the game is paused
 
   // Components without a window.

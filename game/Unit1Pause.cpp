@@ -15,9 +15,11 @@ bool TForm1::PauseKey(char key) {
 void TForm1::setPaused(bool paused) {
   if (paused) {
     Application.Pause();
+    pauseCover.Show();
     pauza.Show();
   } else {
     Application.Resume();
+    pauseCover.Hide();
     pauza.Hide();
   }
   host_.trace(paused ? "pause on" : "pause off");

@@ -141,6 +141,11 @@ count_colour() {
     -opaque "#$6" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
+# brightness FILE X Y W H: the rectangle's mean brightness, 0 (all black) to 1000 (all white).
+brightness() {
+  $CONVERT "$1" -crop "${4}x${5}+$2+$3" +repage -format '%[fx:int(mean*1000)]' info:
+}
+
 # ink_box FILE X Y W H: "left width" of the non-black content of the rectangle (window x).
 ink_box() {
   local geometry

@@ -309,8 +309,8 @@ case $case_name in
     ;;
 
   pause)
-    # P pauses a level: "PAUZA" in yellow over the playfield, no clock line while paused; the
-    # Pause key goes on.
+    # P pauses a level: "PAUZA" in yellow over the covered playfield, no clock line while
+    # paused; the Pause key goes on and the street shows again.
     start_xvfb
     CINEGARD_SEED=11 start_game
     to_menu
@@ -323,12 +323,16 @@ case $case_name in
     expect_trace "pause on"
     shot "$WORK/paused.png"
     expect_gt "$(count_colour "$WORK/paused.png" 300 240 200 70 FFFF00)" 200 "PAUZA on the playfield"
+    # The street is covered: the playfield above "PAUZA" is all black.
+    expect_eq "$(brightness "$WORK/paused.png" 0 0 800 230)" 0 "the covered street"
     clocks=$(grep -c '^clock ' "$TRACE")
     sleep 2.5
     expect_eq "$(grep -c '^clock ' "$TRACE")" "$clocks" "clock lines while paused"
     xdotool key Pause
     expect_trace "pause off"
     expect_clock_past "$clocks"
+    shot "$WORK/resumed.png"
+    expect_gt "$(brightness "$WORK/resumed.png" 0 0 800 230)" 100 "the street after the pause"
     ;;
 
   no-display)
@@ -579,6 +583,30 @@ case $case_name in
     "$WORK/cinegard" --replay "$WORK/scaled.rec" >"$WORK/replayed" 2>"$WORK/replay.err" ||
       fail "replay failed: $(cat "$WORK/replay.err")"
     diff "$TRACE" "$WORK/replayed" >&2 || fail "the replay's trace differs"
+    ;;
+
+  scale-fit-small)
+    # --scale fit in a window smaller than the layout: the picture at half size, and the
+    # password box in the middle of the window, where its OK button takes the click.
+    start_xvfb
+    start_game --window --scale fit
+    to_menu
+    wid=$(xdotool search --name '^cinegard$' | head -n1)
+    xdotool windowsize "$wid" 400 300
+    wait_placement "$wid" 400 300
+    # A game pixel (gx, gy) shows at (x + gx / 2, y + gy / 2).
+    xdotool mousemove $((x + 197)) $((y + 267)) click 1  # "Heslo"
+    expect_state heslo
+    sleep 0.5
+    xdotool type --delay 80 Krab
+    shot "$WORK/small-box.png"
+    # The box (340 x 140 game pixels) is centred on the window: its title bar spans the
+    # window's middle (115..284 x 115..127), not its top-left part.
+    expect_gt "$(count_colour "$WORK/small-box.png" $((x + 120)) $((y + 117)) 160 8 0a246a)" 1000 \
+      "the box's title bar in the window's middle"
+    # OK at (310..389, 332..357) in the game.
+    xdotool mousemove $((x + 175)) $((y + 172)) click 1
+    expect_state prelevel5
     ;;
 
   scale-fit-shoot)

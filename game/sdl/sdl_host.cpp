@@ -87,7 +87,7 @@ bool SdlHost::open() {
     std::fprintf(stderr, "cinegard: cannot draw in the window: %s\n", SDL_GetError());
     return false;
   }
-  painter_ = std::make_unique<Painter>(window_, renderer_, fonts_);
+  painter_ = std::make_unique<Painter>(renderer_, fonts_);
   if (!painter_->createPlayfield()) {
     std::fprintf(stderr, "cinegard: cannot create the playfield: %s\n", SDL_GetError());
     return false;
@@ -113,15 +113,13 @@ void SdlHost::buildView() {
   if (layout_) SDL_DestroyTexture(layout_);
   layout_ = nullptr;
   view_ = view::ViewScale();
+  if (surfaceView_) {
+    SDL_GetWindowSize(window_, &viewWidth_, &viewHeight_);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &viewWidth_, &viewHeight_);
+  }
   if (options_.scale != view::ScaleMode::none) {
-    int w = 0;
-    int h = 0;
-    if (surfaceView_) {
-      SDL_GetWindowSize(window_, &w, &h);
-    } else {
-      SDL_GetRendererOutputSize(renderer_, &w, &h);
-    }
-    view_ = view::ViewScale(options_.scale, w, h);
+    view_ = view::ViewScale(options_.scale, viewWidth_, viewHeight_);
   }
   if (surfaceView_) {
     // A linear filter keeps the letters readable at any factor; integer factors stay sharp.
@@ -232,7 +230,7 @@ void SdlHost::dispatch(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       // Closing the window while a box is open closes the box, as Cancel (or OK) does.
       if (e.window.event == SDL_WINDOWEVENT_CLOSE && box_) {
-        box_->closed = true;
+        box_->close();
         closeClosedBox_ = true;
         dirty_ = true;
         return;
@@ -343,55 +341,51 @@ void SdlHost::deliver(const DemoInput& input) {
   SDL_PushEvent(&e);
 }
 
+namespace {
+
+std::optional<ui::BoxKey> boxKey(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return ui::BoxKey::Enter;
+    case SDLK_ESCAPE:
+      return ui::BoxKey::Escape;
+    case SDLK_SPACE:
+      return ui::BoxKey::Space;
+    case SDLK_BACKSPACE:
+      return ui::BoxKey::Backspace;
+    case SDLK_DELETE:
+      return ui::BoxKey::Delete;
+    case SDLK_LEFT:
+      return ui::BoxKey::Left;
+    case SDLK_RIGHT:
+      return ui::BoxKey::Right;
+    case SDLK_HOME:
+      return ui::BoxKey::Home;
+    case SDLK_END:
+      return ui::BoxKey::End;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 void SdlHost::dispatchToBox(const SDL_Event& e) {
-  MessageBox& box = *box_;
   dirty_ = true;
   if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
-    SDL_Point p{e.button.x, e.button.y};
-    SDL_Rect ok = painter_->okButton();
-    SDL_Rect cancel = painter_->cancelButton();
-    SDL_Rect field = painter_->entryField();
-    if (SDL_PointInRect(&p, &ok)) {
-      box.accepted = true;
-      box.closed = true;
-    } else if (box.input && SDL_PointInRect(&p, &cancel)) {
-      box.closed = true;
-    } else if (box.input && SDL_PointInRect(&p, &field)) {
-      box.entry.placeAt(p.x - painter_->entryTextX(), [this](const std::string& prefix) {
-        return fonts_.textWidth(prefix, painter_->boxFont());
-      });
-    }
-    return;
+    placeBox();
+    box_->click(e.button.x, e.button.y, painter_->measurer());
+  } else if (e.type == SDL_TEXTINPUT) {
+    box_->text(e.text.text);
+  } else if (e.type == SDL_KEYDOWN) {
+    if (const auto key = boxKey(e.key.keysym.sym)) box_->key(*key);
   }
-  if (e.type == SDL_TEXTINPUT && box.input) {
-    box.entry.insert(e.text.text);  // at most 255 characters
-    return;
-  }
-  if (e.type != SDL_KEYDOWN) return;
-  SDL_Keycode k = e.key.keysym.sym;
-  bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
-  if (box.input) {
-    if (enter) {
-      box.accepted = true;
-      box.closed = true;
-    } else if (k == SDLK_ESCAPE) {
-      box.closed = true;
-    } else if (k == SDLK_BACKSPACE) {
-      box.entry.backspace();
-    } else if (k == SDLK_DELETE) {
-      box.entry.deleteForward();
-    } else if (k == SDLK_LEFT) {
-      box.entry.left();
-    } else if (k == SDLK_RIGHT) {
-      box.entry.right();
-    } else if (k == SDLK_HOME) {
-      box.entry.home();
-    } else if (k == SDLK_END) {
-      box.entry.end();
-    }
-    return;
-  }
-  if (enter || k == SDLK_SPACE || k == SDLK_ESCAPE) box.closed = true;
+}
+
+void SdlHost::placeBox() {
+  const view::Rect shown = view_.shownLayout(viewWidth_, viewHeight_);
+  box_->setArea(ui::BoxRect{shown.x, shown.y, shown.w, shown.h});
 }
 
 void SdlHost::presentFrame(const dx::Surface& surface) {
@@ -424,18 +418,15 @@ void SdlHost::paint() {
   // Every repaint follows a change of the screen (a key, a timer, a frame tick), so the cursor
   // becomes the one of whatever control is now under the pointer without waiting for a move.
   updateCursor();
-  MessageBoxView shown;
-  if (box_)
-    shown = MessageBoxView{box_->caption, box_->text,         box_->input,
-                           box_->prompt,  box_->entry.text(), box_->entry.caret()};
+  if (box_) placeBox();
   if (!layout_) {
     // One to one, or into the surface view's own layout.
-    painter_->paint(form(), box_ ? &shown : nullptr);
+    painter_->paint(form(), box_);
     return;
   }
   // The layout at 800 x 600, then scaled once into its place with black bars around it.
   SDL_SetRenderTarget(renderer_, layout_);
-  painter_->paint(form(), box_ ? &shown : nullptr);
+  painter_->paint(form(), box_);
   SDL_SetRenderTarget(renderer_, nullptr);
   // Only the bars are filled: the picture covers the rest.
   const view::Rect r = view_.picture();
@@ -464,21 +455,19 @@ void SdlHost::showWindow() {
 void SdlHost::showMessage(const std::string& caption, const std::string& text) {
   // A box during start-up shows the window it is drawn in.
   showWindow();
-  MessageBox box;
-  box.caption = caption;
-  box.text = text;
+  ui::ModalBox box = ui::ModalBox::message(caption, text);
   modalLoop(box, true);
 }
 
-void SdlHost::modalLoop(MessageBox& shown, bool message) {
-  MessageBox* outer = box_;
+void SdlHost::modalLoop(ui::ModalBox& shown, bool message) {
+  ui::ModalBox* outer = box_;
   box_ = &shown;
   session_->boxOpened();
   updateCursor();
-  MessageBox* box = box_;
+  ui::ModalBox* box = box_;
   paint();
   present();
-  while (!box->closed && !closing_) {
+  while (!box->closed() && !closing_) {
     SDL_Event e;
     bool got;
     auto next = session_->nextTimerDue();
@@ -490,11 +479,11 @@ void SdlHost::modalLoop(MessageBox& shown, bool message) {
     }
     if (got) {
       dispatch(e);
-      while (!box->closed && !closing_ && SDL_PollEvent(&e)) dispatch(e);
+      while (!box->closed() && !closing_ && SDL_PollEvent(&e)) dispatch(e);
     }
     // Window timers keep firing while the box is open.
-    if (!box->closed && session_->boxPass() > 0) dirty_ = true;
-    if (dirty_ && !box->closed) {
+    if (!box->closed() && session_->boxPass() > 0) dirty_ = true;
+    if (dirty_ && !box->closed()) {
       paint();
       present();
     }
@@ -507,14 +496,10 @@ void SdlHost::modalLoop(MessageBox& shown, bool message) {
 
 std::string SdlHost::inputBox(const std::string& caption, const std::string& prompt,
                               const std::string& defaultText) {
-  MessageBox box;
-  box.caption = caption;
-  box.input = true;
-  box.prompt = prompt;
-  box.entry = ui::TextField(defaultText);
+  ui::ModalBox box = ui::ModalBox::input(caption, prompt, defaultText);
   SDL_StartTextInput();
   modalLoop(box, false);
-  return box.accepted ? box.entry.text() : defaultText;
+  return box.answer();
 }
 
 std::vector<std::uint8_t> SdlHost::readFile(const std::string& fileName) {

@@ -20,7 +20,7 @@
 #include "session/view_scale.h"
 #include "session/window_options.h"
 #include "surface_view.h"
-#include "ui/text_field.h"
+#include "ui/modal_box.h"
 
 struct SdlOptions : WindowOptions {
   std::string shotsDir;           // CINEGARD_SHOTS: pictures of each kind of screen
@@ -87,10 +87,11 @@ class SdlHost : public Host, public SessionWindow {
   ui::TPoint toGame(int x, int y) const { return view_.toGame(x, y); }
   // Shows the window (once; it is created hidden).
   void showWindow();
-  struct MessageBox;
   // Shows the box over the window and runs window timers and repaints while it is open; returns
   // when it closes.
-  void modalLoop(MessageBox& box, bool message);
+  void modalLoop(ui::ModalBox& box, bool message);
+  // Centres the open box on the part of the layout the window shows.
+  void placeBox();
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
@@ -106,6 +107,9 @@ class SdlHost : public Host, public SessionWindow {
   // The monitor's area the full-screen window covers, and the times the window is put back at
   // its corner after a switch to full screen.
   SDL_Rect fullArea_{0, 0, 800, 600};
+  // The window's size in the pixels view_ was made for.
+  int viewWidth_ = 800;
+  int viewHeight_ = 600;
   int cornerRetries_ = 0;
   FramePacer pacer_{60};
   int refreshHz_ = -1;  // the rate pacer_ was made for (0: unknown)
@@ -118,19 +122,10 @@ class SdlHost : public Host, public SessionWindow {
   bool dirty_ = true;
   GameSession* session_ = nullptr;
 
-  // The open message box, if any (boxes nest when a timer's handler fails while one is open).
-  struct MessageBox {
-    std::string caption;
-    std::string text;
-    bool closed = false;
-    bool input = false;  // the password box: prompt, edit field, OK and Cancel
-    std::string prompt;
-    ui::TextField entry;
-    bool accepted = false;
-  };
+  // The open box, if any (boxes nest when a timer's handler fails while one is open).
   // Keys and clicks while a box is open go to the box only.
   void dispatchToBox(const SDL_Event& e);
-  MessageBox* box_ = nullptr;
+  ui::ModalBox* box_ = nullptr;
   // The window manager's close request closed a box; the quit event SDL sends after it is not
   // meant for the game.
   bool closeClosedBox_ = false;

@@ -90,6 +90,20 @@ Rect ViewScale::toWindow(const Rect& game) const {
   return Rect{x0, y0, windowX(game.x + game.w) - x0, windowY(game.y + game.h) - y0};
 }
 
+Rect ViewScale::shownLayout(int windowWidth, int windowHeight) const {
+  // The window's edges in game pixels, rounded outwards, then kept to the layout.
+  const auto edge = [](int window, int origin, int pictureSize, int layoutSize, bool far) {
+    const std::int64_t n = static_cast<std::int64_t>(window - origin) * layoutSize;
+    const std::int64_t g = far ? ceilDiv(n, pictureSize) : floorDiv(n, pictureSize);
+    return static_cast<int>(std::clamp<std::int64_t>(g, 0, layoutSize));
+  };
+  const int x0 = edge(0, picture_.x, picture_.w, kLayoutWidth, false);
+  const int y0 = edge(0, picture_.y, picture_.h, kLayoutHeight, false);
+  const int x1 = edge(windowWidth, picture_.x, picture_.w, kLayoutWidth, true);
+  const int y1 = edge(windowHeight, picture_.y, picture_.h, kLayoutHeight, true);
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 int ViewScale::scaleLength(int gameLength) const {
   if (gameLength <= 0) return 0;
   const std::int64_t scaled =

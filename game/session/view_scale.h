@@ -54,6 +54,9 @@ class ViewScale {
   // The window pixels a rectangle of game pixels covers. Rectangles that meet in the game meet
   // in the window, and every window pixel inside toWindow(r) maps back into r.
   Rect toWindow(const Rect& game) const;
+  // The part of the layout a window of that size shows, in game pixels: the whole layout when
+  // it is scaled to fit, its top-left part when a window smaller than it shows it one to one.
+  Rect shownLayout(int windowWidth, int windowHeight) const;
   // A length of game pixels (a font height, a cursor's size) in window pixels, at least 1 for a
   // positive length.
   int scaleLength(int gameLength) const;

@@ -17,6 +17,7 @@
 #include "ui/timage.h"
 #include "ui/tlabel.h"
 #include "ui/tmemo.h"
+#include "ui/tpanel.h"
 
 namespace {
 
@@ -94,8 +95,11 @@ TEST_F(ControlPainterTest, DrawsVisibleControlsBottomToTopWithTheirBackgrounds) 
   ui::TMemo memo("Memo1");
   memo.SetBounds(56, 40, 689, 497);
   memo.Color = 0x000080;
+  ui::TPanel panel("cover");
+  panel.SetBounds(0, 0, 800, 550);
+  panel.Color = 0x203040;
   for (ui::TControl* c : std::initializer_list<ui::TControl*>{&image, &empty, &opaque, &clear,
-                                                              &hidden, &draw, &memo}) {
+                                                              &hidden, &draw, &memo, &panel}) {
     form.AddControl(c);
   }
 
@@ -112,6 +116,8 @@ TEST_F(ControlPainterTest, DrawsVisibleControlsBottomToTopWithTheirBackgrounds) 
       "fill 56 40 689 497 000080",
       "clip 56 40 689 497",
       "unclip",
+      // A panel covers its box with its colour.
+      "fill 0 0 800 550 203040",
   };
   EXPECT_EQ(canvas.calls, expected);
 

@@ -44,7 +44,7 @@ TEST(Painter, ShowsEveryNewPictureOfImage1) {
     host.jpegs["p" + std::to_string(i)] = solidPicture("p", 40, 30, colours[i]);
   }
   FontCache fonts;
-  Painter painter(nullptr, screen.renderer(), fonts);
+  Painter painter(screen.renderer(), fonts);
   // Pictures are freed as the next one is loaded, so a new one may take a freed one's address.
   form.Image1.LoadFromFile("p0");
   painter.paint(&form, nullptr);

@@ -1,6 +1,8 @@
 // The pause: P or the Pause key during a level or the bonus level freezes the frame tick and the
-// window timers, shows "PAUZA", takes no mouse input, and lets everything go on where it stopped.
+// window timers, shows "PAUZA" over a covered street, takes no mouse input, and lets everything
+// go on where it stopped.
 #include "play_fixture.h"
+#include "tests/support/layout_canvas.h"
 
 class PauseTest : public PlayTest {
  protected:
@@ -92,4 +94,57 @@ TEST_F(PauseTest, OnlyDuringALevelOrTheBonusLevel) {
   EXPECT_EQ(form().bonusSprite->X, bx);
   game->key('p');
   EXPECT_FALSE(form().Paused());
+}
+
+TEST_F(PauseTest, CoversTheStreetUntilResumedAndThenShowsItWhole) {
+  TForm1& f = form();
+  const dx::Surface& presented = game->host.lastPresented;
+  game->ticks(2);
+  const dx::Surface street = presented;
+  LayoutCanvas before(presented);
+  before.paint(f);
+  int streetPixels = 0;
+  for (int y = 0; y < 550; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      ASSERT_EQ(before.pixel(x, y), street.pixel(x, y) & 0xFFFFFFu) << x << " " << y;
+      streetPixels += before.pixel(x, y) != 0;
+    }
+  }
+  ASSERT_GT(streetPixels, 800 * 550 / 2) << "the street is drawn";
+
+  game->key('p');
+  game->advance(3000);
+  game->moveMouse(400, 300);
+  LayoutCanvas paused(presented);
+  paused.paint(f);
+  // Black but for "PAUZA"; the labels below the playfield as they were.
+  int yellow = 0;
+  for (int y = 0; y < 550; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      const std::uint32_t p = paused.pixel(x, y);
+      if (p == ui::clYellow && f.pauza.Contains(x, y)) {
+        ++yellow;
+      } else {
+        ASSERT_EQ(p, 0u) << "the street shows at " << x << " " << y;
+      }
+    }
+  }
+  EXPECT_GT(yellow, 0) << "PAUZA";
+  for (int y = 550; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x)
+      ASSERT_EQ(paused.pixel(x, y), before.pixel(x, y)) << x << " " << y;
+  }
+
+  // Resumed: the whole street again, in the window and in the next frame.
+  game->key('p');
+  game->ticks(1);
+  EXPECT_FALSE(f.pauseCover.Visible);
+  LayoutCanvas resumed(presented);
+  resumed.paint(f);
+  for (int y = 0; y < 550; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      ASSERT_EQ(presented.pixel(x, y), street.pixel(x, y)) << x << " " << y;
+      ASSERT_EQ(resumed.pixel(x, y), before.pixel(x, y)) << x << " " << y;
+    }
+  }
 }

@@ -117,6 +117,29 @@ TEST(ViewScale, ControlsTileWithoutGaps) {
   EXPECT_EQ(big.toGame(soldier.x, soldier.y).Y, 300);
 }
 
+TEST(ViewScale, TellsThePartOfTheLayoutAWindowShows) {
+  struct Shown {
+    ScaleMode mode;
+    int w, h;
+    Rect shown;
+  };
+  const Shown cases[] = {
+      {ScaleMode::none, 800, 600, {0, 0, 800, 600}},
+      {ScaleMode::none, 1920, 1080, {0, 0, 800, 600}},
+      {ScaleMode::none, 400, 300, {0, 0, 400, 300}},     // the top-left part, one to one
+      {ScaleMode::integer, 640, 480, {0, 0, 640, 480}},  // as none
+      {ScaleMode::fit, 400, 300, {0, 0, 800, 600}},      // all of it, smaller
+      {ScaleMode::fit, 320, 400, {0, 0, 800, 600}},      // bars above and below
+      {ScaleMode::fit, 1920, 1080, {0, 0, 800, 600}},
+      {ScaleMode::integer, 1920, 1080, {0, 0, 800, 600}},
+  };
+  for (const Shown& c : cases) {
+    const ViewScale v = c.mode == ScaleMode::none ? ViewScale() : ViewScale(c.mode, c.w, c.h);
+    EXPECT_EQ(v.shownLayout(c.w, c.h), c.shown)
+        << view::scaleModeName(c.mode) << " " << c.w << "x" << c.h;
+  }
+}
+
 TEST(ViewScale, ScalesLengths) {
   EXPECT_EQ(ViewScale().scaleLength(32), 32);
   EXPECT_EQ(ViewScale(ScaleMode::fit, 1920, 1080).scaleLength(32), 58);  // 32 * 1.8 = 57.6

@@ -5,6 +5,7 @@
 #include "timage.h"
 #include "tlabel.h"
 #include "tmemo.h"
+#include "tpanel.h"
 
 namespace ui {
 
@@ -52,6 +53,8 @@ void paintControls(const TForm* form, Canvas& canvas) {
       paintLabel(*label, background, canvas);
     } else if (auto* memo = dynamic_cast<const TMemo*>(c)) {
       paintMemo(*memo, canvas);
+    } else if (auto* panel = dynamic_cast<const TPanel*>(c)) {
+      canvas.fillRect(panel->Left, panel->Top, panel->Width, panel->Height, panel->Color);
     } else if (auto* draw = dynamic_cast<const dx::TDXDraw*>(c)) {
       canvas.drawPlayfield(draw->Left, draw->Top);
     }

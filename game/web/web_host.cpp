@@ -20,11 +20,11 @@ void WebHost::show() {
 }
 
 void WebHost::layOut() {
-  int w = 0;
-  int h = 0;
-  web::pageArea(w, h);
-  view_ = options_.scale == view::ScaleMode::none ? view::ViewScale()
-                                                  : view::ViewScale(options_.scale, w, h);
+  web::pageArea(areaWidth_, areaHeight_);
+  view_ = options_.scale == view::ScaleMode::none
+              ? view::ViewScale()
+              : view::ViewScale(options_.scale, areaWidth_, areaHeight_);
+  placeBox();
   const view::Rect r = view_.picture();
   web::placeCanvas(r.x, r.y, r.w, r.h, options_.scale == view::ScaleMode::fit);
   cursorShown_ = 1 << 30;  // the cursor's picture follows the scale
@@ -40,6 +40,31 @@ void WebHost::pumpInput() {
 }
 
 namespace {
+
+std::optional<ui::BoxKey> boxKey(int code) {
+  switch (code) {
+    case web::kEnter:
+      return ui::BoxKey::Enter;
+    case web::kEscape:
+      return ui::BoxKey::Escape;
+    case web::kSpace:
+      return ui::BoxKey::Space;
+    case web::kBackspace:
+      return ui::BoxKey::Backspace;
+    case web::kDelete:
+      return ui::BoxKey::Delete;
+    case web::kLeft:
+      return ui::BoxKey::Left;
+    case web::kRight:
+      return ui::BoxKey::Right;
+    case web::kHome:
+      return ui::BoxKey::Home;
+    case web::kEnd:
+      return ui::BoxKey::End;
+    default:
+      return std::nullopt;
+  }
+}
 
 ui::TMouseButton gameButton(int button) {
   return button == 2   ? ui::TMouseButton::mbRight
@@ -71,24 +96,7 @@ void WebHost::dispatch(const web::Event& e) {
     }
     case web::EventKind::key:
       if (box_) {
-        WebBox& box = *box_;
-        const bool enter = e.code == web::kEnter;
-        if (enter || e.code == web::kEscape || (!box.input && e.code == web::kSpace)) {
-          box.accepted = enter || !box.input;
-          box.closed = true;
-        } else if (box.input && e.code == web::kBackspace) {
-          box.entry.backspace();
-        } else if (box.input && e.code == web::kDelete) {
-          box.entry.deleteForward();
-        } else if (box.input && e.code == web::kLeft) {
-          box.entry.left();
-        } else if (box.input && e.code == web::kRight) {
-          box.entry.right();
-        } else if (box.input && e.code == web::kHome) {
-          box.entry.home();
-        } else if (box.input && e.code == web::kEnd) {
-          box.entry.end();
-        }
+        if (const auto key = boxKey(e.code)) box_->key(*key);
         break;
       }
       switch (e.code) {
@@ -112,7 +120,7 @@ void WebHost::dispatch(const web::Event& e) {
       }
       break;
     case web::EventKind::text:
-      if (box_ && box_->input) box_->entry.insert(e.text);  // at most 255 characters
+      if (box_) box_->text(e.text);
       break;
     case web::EventKind::resize:
       layOut();
@@ -158,7 +166,7 @@ void WebHost::redraw(bool force) {
 void WebHost::paint(bool force) {
   painter_.begin();
   ui::paintControls(session_ ? &session_->form() : nullptr, painter_);
-  if (box_) box_->draw(painter_);
+  if (box_) box_->paint(painter_);
   painter_.finish(force);
   dirty_ = false;
   ++presents_;
@@ -203,36 +211,37 @@ std::uint32_t WebHost::randomSeed() {
 
 void WebHost::showMessage(const std::string& caption, const std::string& text) {
   show();
-  WebBox box;
-  box.caption = caption;
-  box.text = text;
+  ui::ModalBox box = ui::ModalBox::message(caption, text);
   modalLoop(box, true);
 }
 
 std::string WebHost::inputBox(const std::string& caption, const std::string& prompt,
                               const std::string& defaultText) {
-  WebBox box;
-  box.caption = caption;
-  box.input = true;
-  box.prompt = prompt;
-  box.entry = ui::TextField(defaultText);
+  ui::ModalBox box = ui::ModalBox::input(caption, prompt, defaultText);
   modalLoop(box, false);
-  return box.accepted ? box.entry.text() : defaultText;
+  return box.answer();
 }
 
-void WebHost::modalLoop(WebBox& box, bool message) {
-  WebBox* outer = box_;
+void WebHost::placeBox() {
+  if (!box_) return;
+  const view::Rect shown = view_.shownLayout(areaWidth_, areaHeight_);
+  box_->setArea(ui::BoxRect{shown.x, shown.y, shown.w, shown.h});
+}
+
+void WebHost::modalLoop(ui::ModalBox& box, bool message) {
+  ui::ModalBox* outer = box_;
   box_ = &box;
+  placeBox();
   session_->boxOpened();
   updateCursor();
   paint(false);
-  while (!box.closed && !closing_) {
+  while (!box.closed() && !closing_) {
     const std::optional<std::int64_t> next = session_->nextTimerDue();
     web::waitForInputOr(next ? static_cast<double>(*next) : -1.0);
     pumpInput();
     // Window timers keep firing while the box is open.
-    if (!box.closed && session_->boxPass() > 0) dirty_ = true;
-    if (dirty_ && !box.closed) paint(false);
+    if (!box.closed() && session_->boxPass() > 0) dirty_ = true;
+    if (dirty_ && !box.closed()) paint(false);
   }
   box_ = outer;
   updateCursor();

@@ -13,7 +13,7 @@
 #include "session/game_session.h"
 #include "session/session_window.h"
 #include "session/view_scale.h"
-#include "web_box.h"
+#include "ui/modal_box.h"
 
 class WebHost : public Host, public SessionWindow {
  public:
@@ -56,14 +56,18 @@ class WebHost : public Host, public SessionWindow {
   void paint(bool force);
   void updateCursor();
   // Runs a box until it closes: input goes to it, window timers keep firing.
-  void modalLoop(WebBox& box, bool message);
+  void modalLoop(ui::ModalBox& box, bool message);
+  // The box is centred on the part of the layout the page shows.
+  void placeBox();
 
   AddressOptions options_;
   CanvasPainter painter_;
   view::ViewScale view_;
   ui::TPoint pointer_{-1, -1};
   GameSession* session_ = nullptr;
-  WebBox* box_ = nullptr;
+  ui::ModalBox* box_ = nullptr;
+  int areaWidth_ = 0;
+  int areaHeight_ = 0;
   bool closing_ = false;
   bool dirty_ = true;
   bool shown_ = false;

@@ -139,10 +139,49 @@
       ctx.textBaseline = "alphabetic";
       ctx.fillText(text, x, y);
     },
+    // Widths as the Linux build's text library measures them (SDL2_ttf over FreeType), so that
+    // the memo wraps on the same rows: each glyph's advance rounded to whole pixels, the bold
+    // font's kerning pairs (its 'kern' table) added, the pen rounded to a pixel after each
+    // glyph, and the ink counted where it reaches past the pen.
     textWidth(text, font) {
-      ctx.font = font;
-      return ctx.measureText(text).width;
+      const size = Number(/(\d+)px/.exec(font)[1]);
+      const kerning = font.startsWith("bold") ? this.kerning : null;
+      let x = 0;
+      let advance = 0;
+      let prev = "";
+      let minx = 0;
+      let maxx = 0;
+      for (const ch of text) {
+        const g = this.glyph(ch, font);
+        x += advance;
+        advance = g.advance;
+        if (prev && kerning) x += Math.round(((kerning.get(prev + ch) || 0) * size * 64) / 2048) / 64;
+        x = Math.floor(x + 0.5);
+        if (g.right > g.left) {
+          minx = Math.min(minx, x + g.left);
+          maxx = Math.max(maxx, x + g.right);
+        }
+        prev = ch;
+      }
+      return Math.max(maxx, Math.floor(x + advance)) - minx;
     },
+    glyphs: new Map(),
+    glyph(ch, font) {
+      const key = font + "\n" + ch;
+      let g = this.glyphs.get(key);
+      if (!g) {
+        ctx.font = font;
+        const m = ctx.measureText(ch);
+        g = {
+          advance: Math.round(m.width),
+          left: Math.floor(-m.actualBoundingBoxLeft),
+          right: Math.ceil(m.actualBoundingBoxRight),
+        };
+        this.glyphs.set(key, g);
+      }
+      return g;
+    },
+    kerning: new Map(),
     clip(x, y, w, h) {
       ctx.save();
       ctx.beginPath();
@@ -379,10 +418,60 @@
     printErr: (line) => console.error(line),
     onAbort: () => failed(downloadFailed),
   };
-  // The program starts once the font is there, so that the first layout measures with it.
+  // The kerning pairs of a TrueType font's 'kern' table (format 0), by the characters of its
+  // Unicode character map (format 4).
+  function readKerning(bytes) {
+    const d = new DataView(bytes);
+    const tables = {};
+    for (let i = 0; i < d.getUint16(4); i++) {
+      const at = 12 + 16 * i;
+      tables[String.fromCharCode(d.getUint8(at), d.getUint8(at + 1), d.getUint8(at + 2), d.getUint8(at + 3))] = d.getUint32(at + 8);
+    }
+    const glyphChars = new Map();
+    const cmap = tables.cmap;
+    for (let i = 0; i < d.getUint16(cmap + 2); i++) {
+      const at = cmap + 4 + 8 * i;
+      if (d.getUint16(at) !== 3 || d.getUint16(at + 2) !== 1) continue;
+      const sub = cmap + d.getUint32(at + 4);
+      const segments = d.getUint16(sub + 6) / 2;
+      const ends = sub + 14;
+      const starts = ends + 2 * segments + 2;
+      const deltas = starts + 2 * segments;
+      const offsets = deltas + 2 * segments;
+      for (let s = 0; s < segments; s++) {
+        const start = d.getUint16(starts + 2 * s);
+        const end = d.getUint16(ends + 2 * s);
+        const delta = d.getUint16(deltas + 2 * s);
+        const offset = d.getUint16(offsets + 2 * s);
+        for (let c = start; c <= end && c !== 0xffff; c++) {
+          let g = offset === 0 ? c : d.getUint16(offsets + 2 * s + offset + 2 * (c - start));
+          if (offset === 0 || g !== 0) g = (g + delta) & 0xffff;
+          if (!glyphChars.has(g)) glyphChars.set(g, []);
+          glyphChars.get(g).push(String.fromCharCode(c));
+        }
+      }
+    }
+    const pairs = new Map();
+    const kern = tables.kern;
+    if (kern === undefined) return pairs;
+    const sub = kern + 4;
+    for (let i = 0; i < d.getUint16(sub + 6); i++) {
+      const at = sub + 14 + 6 * i;
+      const value = d.getInt16(at + 4);
+      for (const a of glyphChars.get(d.getUint16(at)) || []) {
+        for (const b of glyphChars.get(d.getUint16(at + 2)) || []) pairs.set(a + b, value);
+      }
+    }
+    return pairs;
+  }
+
+  // The program starts once the fonts are there, so that the first layout measures with them.
   Promise.all([
     document.fonts.load('bold 20px "Cinegard Sans"'),
     document.fonts.load('15px "Cinegard Sans"'),
+    fetch("fonts/LiberationSans-Bold.ttf")
+      .then((r) => r.arrayBuffer())
+      .then((b) => (page.kerning = readKerning(b))),
   ])
     .catch(() => {})
     .then(() => {

@@ -188,11 +188,29 @@ async function toLevel1(page) {
 }
 
 
+// A script's whole course: the site served, a browser, then fn(browser, server); both are
+// closed at the end, and a failure ends the script with status 1.
+function runScript(site, fn) {
+  (async () => {
+    const server = await serve(site);
+    const browser = await launch();
+    try {
+      await fn(browser, server);
+    } finally {
+      await close(browser);
+      server.close();
+    }
+  })().catch((e) => {
+    console.error(e);
+    process.exit(1);
+  });
+}
+
 function check(ok, what) {
   if (!ok) throw new Error(what);
 }
 
 module.exports = {
   serve, launch, close, open, until, traceLines, waitTrace, lastState, waitState, pixel,
-  countColour, pagePoint, clickGame, moveGame, toMenu, toLevel1, shootSoldier, check,
+  countColour, pagePoint, clickGame, moveGame, toMenu, toLevel1, shootSoldier, runScript, check,
 };

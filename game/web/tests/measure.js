@@ -13,11 +13,9 @@ function median(values) {
   return v.length ? v[Math.floor(v.length / 2)] : NaN;
 }
 
-async function main() {
+function main() {
   const site = path.resolve(process.argv[2] || "build-web/site");
-  const server = await lib.serve(site);
-  const browser = await lib.launch();
-  try {
+  lib.runScript(site, async (browser, server) => {
     const firsts = [];
     for (let i = 0; i < 5; i++) {
       const page = await lib.open(browser, server.url, "seed=11");
@@ -49,13 +47,7 @@ async function main() {
     );
     const state = await lib.lastState(page);
     if (state !== "level1") console.log(`(the level ended during the measurement: state ${state})`);
-  } finally {
-    await lib.close(browser);
-    server.close();
-  }
+  });
 }
 
-main().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+main();

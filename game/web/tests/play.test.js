@@ -53,7 +53,14 @@ module.exports = {
         return cinegardPage.reports.memoRows;
       })
     ).split("\n");
-    const at = want.findIndex((line, i) => line !== got[i]);
+    // Each row is "<x> <text>": the texts must be the same rows; a row's centring may be a pixel
+    // off where FreeType's hinting moves a glyph by one.
+    const row = (line) => /^(-?\d+) (.*)$/.exec(line) || [line, "0", line];
+    const at = want.findIndex((line, i) => {
+      const [, wx, wt] = row(line);
+      const [, gx, gt] = row(got[i] || "");
+      return wt !== gt || Math.abs(Number(wx) - Number(gx)) > 1;
+    });
     lib.check(at < 0 && got.length === want.length, `row ${at + 1}: page '${got[at]}', Linux '${want[at]}'`);
   },
 };

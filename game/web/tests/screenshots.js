@@ -7,12 +7,10 @@
 const path = require("path");
 const lib = require("./lib");
 
-async function main() {
+function main() {
   const site = path.resolve(process.argv[2] || "build-web/site");
   const out = path.resolve(process.argv[3] || "docs/screenshots");
-  const server = await lib.serve(site);
-  const browser = await lib.launch();
-  try {
+  lib.runScript(site, async (browser, server) => {
     const page = await lib.open(browser, server.url, "seed=11&scale=none");
     await lib.toMenu(page);
     await lib.moveGame(page, 142, 534);
@@ -32,13 +30,7 @@ async function main() {
     await lib.toMenu(wide);
     await new Promise((r) => setTimeout(r, 500));
     await wide.screenshot({ path: path.join(out, "web-scaled.png") });
-  } finally {
-    await lib.close(browser);
-    server.close();
-  }
+  });
 }
 
-main().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+main();

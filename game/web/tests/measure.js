@@ -1,6 +1,7 @@
 // Measures the page in headless Chromium and prints the figures (no pass or fail):
 //   node measure.js SITE_DIR
-// navigation to the first frame (median of 5 loads), and level 1 at 60 ticks a second for 10 s:
+// navigation to the first frame (median of 5 loads), and level 1 played by the demo at 60 ticks
+// a second for 10 s:
 // the main thread's busy time (DevTools TaskDuration) as a share of one core, and the median
 // interval between frame ticks.
 "use strict";
@@ -25,9 +26,9 @@ function main() {
     }
     console.log(`navigation to first frame: median ${median(firsts)} ms (loads: ${firsts.join(", ")} ms)`);
 
-    const page = await lib.open(browser, server.url, "seed=11");
-    await lib.toLevel1(page);
-    await lib.moveGame(page, 400, 300);
+    // The demo plays level 1, so that the level goes on for the whole measurement.
+    const page = await lib.open(browser, server.url, "seed=11&autoplay=1");
+    await lib.waitState(page, "level1", 120000);
     const client = await page.createCDPSession();
     await client.send("Performance.enable");
     const busy = async () =>

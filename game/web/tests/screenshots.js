@@ -15,7 +15,6 @@ function main() {
     await lib.toMenu(page);
     await lib.moveGame(page, 142, 534);
     await lib.until("Nová hra turns yellow", async () => (await lib.countColour(page, 80, 518, 125, 32, "ffff00")) > 100);
-    await page.mouse.move(790, 10);
     await page.screenshot({ path: path.join(out, "web-menu.png") });
     await lib.clickGame(page, 142, 534);
     await lib.waitState(page, "prelevel1");

@@ -413,11 +413,6 @@
 
   const downloadFailed =
     "Hru sa nepodarilo stiahnuť (spojenie sa prerušilo alebo súbor chýba). Skúste stránku načítať znova.";
-  window.Module = {
-    print: (line) => console.log(line),
-    printErr: (line) => console.error(line),
-    onAbort: () => failed(downloadFailed),
-  };
   // The kerning pairs of a TrueType font's 'kern' table (format 0), by the characters of its
   // Unicode character map (format 4).
   function readKerning(bytes) {
@@ -465,20 +460,29 @@
     return pairs;
   }
 
-  // The program starts once the fonts are there, so that the first layout measures with them.
-  Promise.all([
+  // The program downloads and compiles while the fonts and the kerning load; it starts once they
+  // are there, so that the first layout measures with them.
+  const fontsReady = Promise.all([
     document.fonts.load('bold 20px "Cinegard Sans"'),
     document.fonts.load('15px "Cinegard Sans"'),
     fetch("fonts/LiberationSans-Bold.ttf")
       .then((r) => r.arrayBuffer())
       .then((b) => (page.kerning = readKerning(b))),
-  ])
-    .catch(() => {})
-    .then(() => {
-      const script = document.createElement("script");
-      script.src = "cinegard.js";
-      script.onerror = () => failed(downloadFailed);
-      document.body.appendChild(script);
-      typing.focus({ preventScroll: true });
-    });
+  ]).catch(() => {});
+  window.Module = {
+    print: (line) => console.log(line),
+    printErr: (line) => console.error(line),
+    onAbort: () => failed(downloadFailed),
+    preRun: [
+      () => {
+        Module.addRunDependency("fonts");
+        fontsReady.then(() => Module.removeRunDependency("fonts"));
+      },
+    ],
+  };
+  const script = document.createElement("script");
+  script.src = "cinegard.js";
+  script.onerror = () => failed(downloadFailed);
+  document.body.appendChild(script);
+  typing.focus({ preventScroll: true });
 })();

@@ -1,5 +1,3 @@
-#include <zlib.h>
-
 #include <cstring>
 #include <limits>
 #include <unordered_set>
@@ -8,6 +6,7 @@
 #include "dxg_file.h"
 #include "errors.h"
 #include "file_bytes.h"
+#include "inflate.h"
 
 namespace dx {
 
@@ -88,25 +87,19 @@ class DxgParser {
   std::vector<Pixel> inflatePixels(const std::uint8_t* packed, std::uint32_t packedSize,
                                    std::size_t rawSize, const std::string& quoted) const {
     std::vector<std::uint8_t> raw(rawSize);
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) fail("cannot start decompressing " + quoted);
-    zs.next_in = const_cast<Bytef*>(packed);
-    zs.avail_in = packedSize;
-    zs.next_out = raw.data();
-    zs.avail_out = static_cast<uInt>(rawSize);
-    const int status = inflate(&zs, Z_FINISH);
-    const uLong produced = zs.total_out;
-    const uInt leftOver = zs.avail_in;
-    inflateEnd(&zs);
-    if (status == Z_STREAM_END) {
-      if (produced != rawSize) fail("picture data of " + quoted + " is shorter than its size");
-      if (leftOver != 0) fail("corrupt picture data of " + quoted);
-    } else if (status == Z_BUF_ERROR && zs.avail_out == 0 && leftOver != 0) {
-      fail("picture data of " + quoted + " is longer than its size");
-    } else if (status == Z_BUF_ERROR) {
-      fail("truncated picture data of " + quoted);
-    } else {
-      fail("corrupt picture data of " + quoted);
+    switch (inflateExact(packed, packedSize, raw)) {
+      case InflateStatus::ok:
+        break;
+      case InflateStatus::shorter:
+        fail("picture data of " + quoted + " is shorter than its size");
+      case InflateStatus::longer:
+        fail("picture data of " + quoted + " is longer than its size");
+      case InflateStatus::truncated:
+        fail("truncated picture data of " + quoted);
+      case InflateStatus::cannotStart:
+        fail("cannot start decompressing " + quoted);
+      case InflateStatus::corrupt:
+        fail("corrupt picture data of " + quoted);
     }
 
     std::vector<Pixel> pixels(rawSize / 4);

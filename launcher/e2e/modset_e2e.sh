@@ -35,6 +35,21 @@ nl=$'\n'
 # The dialog (313 x 123) opens at 278, 126, as designed; dialog_origin reads where it is.
 DX=278
 DY=126
+# stand_in_apps VIEWER BROWSER: xdg-open (which reads these settings) opens text files with
+# VIEWER and web addresses with BROWSER, whatever viewer and browser the machine has installed
+# (an installed Chromium would otherwise take the addresses).
+stand_in_apps() {
+  mkdir -p "$E2E_TMP/config" "$E2E_TMP/data/applications"
+  printf '[Default Applications]\ntext/plain=modset-test-viewer.desktop\n%s\n%s\n' \
+    x-scheme-handler/http=modset-test-browser.desktop \
+    x-scheme-handler/https=modset-test-browser.desktop > "$E2E_TMP/config/mimeapps.list"
+  printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' \
+    "$1" > "$E2E_TMP/data/applications/modset-test-viewer.desktop"
+  printf '[Desktop Entry]\nType=Application\nName=Browser\nExec=%s %%u\n%s\n' "$2" \
+    'MimeType=x-scheme-handler/http;x-scheme-handler/https;' \
+    > "$E2E_TMP/data/applications/modset-test-browser.desktop"
+  export BROWSER="$2" XDG_CONFIG_HOME="$E2E_TMP/config" XDG_DATA_HOME="$E2E_TMP/data"
+}
 dialog_origin() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -280,11 +295,8 @@ case "$case_name" in
     printf '#!/bin/sh\nfor a in "$@"; do printf "<%%s>" "$a"; done >> "%s"\necho >> "%s"\n' \
       "$E2E_TMP/opened" "$E2E_TMP/opened" > "$opener"
     chmod +x "$opener"
-    mkdir -p "$E2E_TMP/config" "$E2E_TMP/data/applications" "$E2E_TMP/my tools"
-    printf '[Default Applications]\ntext/plain=modset-test-viewer.desktop\n' > "$E2E_TMP/config/mimeapps.list"
-    printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' \
-      "$opener" > "$E2E_TMP/data/applications/modset-test-viewer.desktop"
-    export BROWSER="$opener" XDG_CONFIG_HOME="$E2E_TMP/config" XDG_DATA_HOME="$E2E_TMP/data"
+    mkdir -p "$E2E_TMP/my tools"
+    stand_in_apps "$opener" "$opener"
     # The launcher in a folder whose name holds a blank, with its help text beside it.
     cp "$MODSET_BIN" "$E2E_TMP/my tools/Modset"
     cp "$(dirname "$MODSET_BIN")/Modset.txt" "$E2E_TMP/my tools/"
@@ -305,7 +317,8 @@ case "$case_name" in
     click_ok "$(wait_window Modset)"
     ! xdotool search --name '^Modset$' >/dev/null 2>&1 || fail "the box did not close"
     kill "$MODSET_PID"; wait "$MODSET_PID" 2>/dev/null || true
-    BROWSER=false "$E2E_TMP/my tools/Modset" & MODSET_PID=$!
+    stand_in_apps "$opener" false
+    "$E2E_TMP/my tools/Modset" & MODSET_PID=$!
     wait_window "Modset - Set Resolution" >/dev/null
     sleep 0.3
     click_at $((DX + 148 + 10)) $((DY + 108 + 6))
@@ -318,7 +331,8 @@ case "$case_name" in
     chmod +x "$slow"
     mkdir -p "$E2E_TMP/t"
     cp "$MODSET_BIN" "$E2E_TMP/t/Modset"
-    BROWSER="$slow" "$E2E_TMP/t/Modset" & MODSET_PID=$!
+    stand_in_apps "$slow" "$slow"
+    "$E2E_TMP/t/Modset" & MODSET_PID=$!
     wait_window "Modset - Set Resolution" >/dev/null
     sleep 0.3
     click_at $((DX + 148 + 10)) $((DY + 108 + 6))

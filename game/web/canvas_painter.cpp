@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "browser.h"
 
@@ -134,8 +133,15 @@ std::string CanvasPainter::playfieldTiles() const {
         const dx::Pixel* row = playfield_->row(shown.y - field->y + y) + (shown.x - field->x);
         for (int x = tx; x < std::min(tx + kTile, shown.w); ++x) sum += row[x] & 0xFFFFFFu;
       }
-      std::snprintf(hex, sizeof hex, " %x", static_cast<unsigned>(sum));
-      out += hex;
+      // In hexadecimal without printf, whose formatting code the page would otherwise carry.
+      char* end = hex + sizeof hex;
+      char* at = end;
+      do {
+        *--at = "0123456789abcdef"[sum & 15u];
+        sum >>= 4;
+      } while (sum);
+      *--at = ' ';
+      out.append(at, end);
     }
   }
   return out;

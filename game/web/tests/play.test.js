@@ -43,7 +43,8 @@ module.exports = {
   "first frame, the menu with Enter, the label under the pointer, Nová hra to level 1": async (t) => {
     const page = await start(t, "seed=11");
     await lib.toMenu(page);
-    lib.check((await lib.countColour(page, 80, 518, 125, 32, "ffffff")) > 100, "Nová hra is drawn white");
+    // The menu's state is traced before its first paint.
+    await lib.until("Nová hra is drawn white", async () => (await lib.countColour(page, 80, 518, 125, 32, "ffffff")) > 100);
     await lib.moveGame(page, 142, 534);
     await lib.until("Nová hra turns yellow", async () => (await lib.countColour(page, 80, 518, 125, 32, "ffff00")) > 100);
     await lib.toLevel1(page);

@@ -1,5 +1,6 @@
 #include "canvas_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "browser.h"
@@ -21,6 +22,16 @@ int ceilUnits(int units, int pixels) {
 std::string CanvasPainter::cssFont(const ui::TFont& font) {
   return std::string(font.Bold ? "bold " : "") + std::to_string(font.Height) +
          "px \"Cinegard Sans\"";
+}
+
+void CanvasPainter::setPlayfield(const dx::Surface* surface,
+                                 const std::vector<view::Rect>* changed) {
+  if (changed && surface == playfield_) {
+    changes_.listed(*changed);
+  } else {
+    changes_.unlisted();
+  }
+  playfield_ = surface;
 }
 
 void CanvasPainter::begin() {
@@ -49,7 +60,6 @@ void CanvasPainter::finish(bool force) {
   const std::vector<view::Rect> changed = changes_.update(*playfield_);
   if (changed.empty()) return;
   if (over) {
-    changes_.forget();
     drawAll();
     return;
   }
@@ -102,6 +112,39 @@ void CanvasPainter::putPlayfield(const view::Rect& r, int left, int top) {
     }
   }
   web::putPixels(rgba_.data(), r.w, r.h, left + r.x, top + r.y);
+}
+
+std::string CanvasPainter::playfieldTiles() const {
+  const Step* field = nullptr;
+  for (const Step& s : shown_)
+    if (s.kind == Step::playfieldStep) field = &s;
+  if (!field || !playfield_) return "";
+  constexpr int kTile = view::FrameChanges::kTile;
+  const view::Rect shown = dx::intersection(
+      view::Rect{field->x, field->y, playfield_->width(), playfield_->height()},
+      view::Rect{0, 0, view::ViewScale::kLayoutWidth, view::ViewScale::kLayoutHeight});
+  std::string out = std::to_string(shown.x) + ' ' + std::to_string(shown.y) + ' ' +
+                    std::to_string(shown.w) + ' ' + std::to_string(shown.h);
+  char hex[12];
+  for (int ty = 0; ty < shown.h; ty += kTile) {
+    for (int tx = 0; tx < shown.w; tx += kTile) {
+      std::uint32_t sum = 0;
+      for (int y = ty; y < std::min(ty + kTile, shown.h); ++y) {
+        const dx::Pixel* row = playfield_->row(shown.y - field->y + y) + (shown.x - field->x);
+        for (int x = tx; x < std::min(tx + kTile, shown.w); ++x) sum += row[x] & 0xFFFFFFu;
+      }
+      // In hexadecimal without printf, whose formatting code the page would otherwise carry.
+      char* end = hex + sizeof hex;
+      char* at = end;
+      do {
+        *--at = "0123456789abcdef"[sum & 15u];
+        sum >>= 4;
+      } while (sum);
+      *--at = ' ';
+      out.append(at, end);
+    }
+  }
+  return out;
 }
 
 int CanvasPainter::textWidth(const std::string& text, const ui::TFont& font) {

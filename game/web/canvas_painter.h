@@ -1,8 +1,8 @@
 #pragma once
 // Draws the game's window on the page's canvas. A paint walks the controls (the core's control
 // painter) into a list of drawing steps; the canvas is drawn again only when that list differs
-// from the one on it. Otherwise only the playfield's changed tiles are put, which is all that
-// changes from one frame to the next while a level is played.
+// from the one on it. Otherwise only the playfield's areas that changed are put (the compose's
+// own list of them), which is all that changes from one frame to the next while a level is played.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,13 +17,18 @@
 
 class CanvasPainter : public ui::Canvas {
  public:
-  // The playfield surface as presented; it stays alive while the game runs.
-  void setPlayfield(const dx::Surface* surface) { playfield_ = surface; }
+  // The playfield surface as presented, with the areas the compose changed since its last frame
+  // (null when it was presented whole); the surface stays alive while the game runs.
+  void setPlayfield(const dx::Surface* surface, const std::vector<view::Rect>* changed);
   // Starts a paint: the steps that follow replace the last paint's.
   void begin();
   // Ends a paint and brings the canvas up to date with it: the whole canvas when the steps
-  // changed (or `force`), otherwise the playfield's changed tiles.
+  // changed (or `force`), otherwise the playfield's changed areas.
   void finish(bool force);
+  // Where the playfield is on the canvas ("x y w h") and, for each 32 x 32 tile of it that the
+  // canvas shows, the sum of its pixels' 0xRRGGBB values modulo 2^32 in hexadecimal: a test
+  // compares them with the canvas's own pixels.
+  std::string playfieldTiles() const;
 
   // ui::Canvas.
   int textWidth(const std::string& text, const ui::TFont& font) override;

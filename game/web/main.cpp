@@ -19,6 +19,9 @@ namespace {
 // The recording lives in the page's memory file system until it is downloaded.
 constexpr const char* kRecording = "/cinegard.rec";
 
+// The running game's host, for the tests' reports.
+WebHost* runningHost = nullptr;
+
 }  // namespace
 
 // The page's download button: the recording so far (its lines are flushed first).
@@ -32,6 +35,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cinegard_offer_recording() {
 extern "C" EMSCRIPTEN_KEEPALIVE void cinegard_memo_rows() {
   CanvasPainter measurer;
   web::keepReport("memoRows", memoRowsReport(measurer));
+}
+
+// The playfield's tiles as the game last composed them, kept as
+// cinegardPage.reports.playfieldTiles (a test compares them with the canvas).
+extern "C" EMSCRIPTEN_KEEPALIVE void cinegard_playfield_tiles() {
+  web::keepReport("playfieldTiles", runningHost ? runningHost->painter().playfieldTiles() : "");
 }
 
 int main() {
@@ -52,7 +61,9 @@ int main() {
   {
     WebHost host(options);
     GameSession session(host, setup);
+    runningHost = &host;
     status = host.run(session);
+    runningHost = nullptr;
   }
   if (recorder) {
     recorder->finish();

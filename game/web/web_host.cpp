@@ -194,7 +194,13 @@ void WebHost::frontTrace(const std::string& line) {
 }
 
 void WebHost::presentFrame(const dx::Surface& surface) {
-  painter_.setPlayfield(&surface);
+  painter_.setPlayfield(&surface, nullptr);
+  paint(false);
+}
+
+void WebHost::presentChanges(const dx::Surface& surface, const std::vector<dx::Rect>& changed) {
+  // Unless the controls changed, only these areas of the playfield go to the canvas.
+  painter_.setPlayfield(&surface, &changed);
   paint(false);
 }
 

@@ -21,6 +21,8 @@ class WebHost : public Host, public SessionWindow {
 
   // Runs the game until it ends; returns the program's exit status.
   int run(GameSession& session);
+  // What draws on the canvas (the tests read where its playfield is).
+  const CanvasPainter& painter() const { return painter_; }
 
   // SessionWindow.
   void show() override;
@@ -40,6 +42,7 @@ class WebHost : public Host, public SessionWindow {
 
   // Host.
   void presentFrame(const dx::Surface& surface) override;
+  void presentChanges(const dx::Surface& surface, const std::vector<dx::Rect>& changed) override;
   std::vector<std::uint8_t> readFile(const std::string& fileName) override;
   ui::TPoint cursorPos() override { return pointer_; }
   void closeProgram() override { closing_ = true; }

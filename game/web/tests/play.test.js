@@ -13,11 +13,38 @@ async function start(t, query) {
   return page;
 }
 
+// Tiles of the canvas's playfield whose pixels differ from the playfield as last composed (the
+// canvas gets only the areas the compose changed, so a missed area stays stale here).
+async function staleTiles(page) {
+  return page.evaluate(() => {
+    Module._cinegard_playfield_tiles();
+    const [x, y, w, h, ...want] = cinegardPage.reports.playfieldTiles.split(" ");
+    const [left, top, width, height] = [x, y, w, h].map(Number);
+    const d = document.getElementById("game").getContext("2d").getImageData(left, top, width, height).data;
+    const stale = [];
+    let i = 0;
+    for (let ty = 0; ty < height; ty += 32) {
+      for (let tx = 0; tx < width; tx += 32, i++) {
+        let sum = 0;
+        for (let py = ty; py < Math.min(ty + 32, height); py++) {
+          for (let px = tx; px < Math.min(tx + 32, width); px++) {
+            const o = (py * width + px) * 4;
+            sum = (sum + ((d[o] << 16) | (d[o + 1] << 8) | d[o + 2])) >>> 0;
+          }
+        }
+        if (sum.toString(16) !== want[i]) stale.push(`${left + tx},${top + ty}`);
+      }
+    }
+    return { tiles: want.length, stale };
+  });
+}
+
 module.exports = {
   "first frame, the menu with Enter, the label under the pointer, Nová hra to level 1": async (t) => {
     const page = await start(t, "seed=11");
     await lib.toMenu(page);
-    lib.check((await lib.countColour(page, 80, 518, 125, 32, "ffffff")) > 100, "Nová hra is drawn white");
+    // The menu's state is traced before its first paint.
+    await lib.until("Nová hra is drawn white", async () => (await lib.countColour(page, 80, 518, 125, 32, "ffffff")) > 100);
     await lib.moveGame(page, 142, 534);
     await lib.until("Nová hra turns yellow", async () => (await lib.countColour(page, 80, 518, 125, 32, "ffff00")) > 100);
     await lib.toLevel1(page);
@@ -39,6 +66,17 @@ module.exports = {
     await page.keyboard.press("p");
     await lib.waitTrace(page, /^pause off$/);
     await lib.until("the clock goes on", async () => (await lib.traceLines(page)).filter((l) => l.startsWith("clock ")).length > after);
+  },
+
+  "the canvas shows the playfield as composed, frame after frame of the self-playing level 1": async (t) => {
+    const page = await start(t, "seed=11&autoplay=1");
+    await lib.waitState(page, "level1", 120000);
+    for (let n = 0; n < 12; n++) {
+      await new Promise((r) => setTimeout(r, 250));
+      const { tiles, stale } = await staleTiles(page);
+      lib.check(tiles > 100, `the playfield is on the canvas (${tiles} tiles)`);
+      lib.check(stale.length === 0, `stale tiles at ${stale.join(" ")}`);
+    }
   },
 
   "every memo text wraps on the same rows as in the Linux build": async (t) => {

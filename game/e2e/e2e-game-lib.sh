@@ -77,7 +77,7 @@ start_game() {
   wait_trace "first-present" 15 || wait_trace "message" 1 || fail "the game did not show its window"
   local wid
   wid=$(timeout 10 xdotool search --sync --name '^cinegard$' | head -n1)
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  timeout 10 xdotool windowfocus --sync "$wid" 2>/dev/null || true
   sleep 0.2
 }
 

@@ -181,7 +181,7 @@ case $case_name in
     wid=$(xdotool search --name '^cinegard$' | head -n1)
     timeout 5 xdotool windowfocus --sync "$root" || true
     sleep 0.3
-    xdotool windowfocus --sync "$wid"
+    timeout 10 xdotool windowfocus --sync "$wid"
     for _ in $(seq 100); do
       sed -n '/^message/,$p' "$TRACE" | grep -q '^activate' && break
       sleep 0.05

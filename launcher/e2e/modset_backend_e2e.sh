@@ -61,9 +61,17 @@ case "$case_name" in
     MODSET_PID=$!
     box=$(wait_window Modset)
     expect_eq "box title" "$(xdotool getwindowname "$box")" Modset
-    # Enter on the box's OK (mutter manages the Xwayland's windows: the box is activated first).
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    xdotool key --clearmodifiers Return
+    # Enter on the box's OK. Mutter manages the Xwayland's windows: the box is found by its name
+    # before mutter may have mapped or focused it, and an activation asked too early is dropped.
+    # So activate and press Enter again each second until Modset ends (bounded, never waiting on
+    # an activation that may not come).
+    tries=0
+    while kill -0 "$MODSET_PID" 2>/dev/null; do
+      [ $tries -lt 60 ] || fail "Modset did not end after Enter on its box"
+      timeout 5 xdotool windowactivate "$box" 2>/dev/null || true
+      timeout 5 xdotool key --clearmodifiers Return 2>/dev/null || true
+      sleep 1; tries=$((tries + 1))
+    done
     status=0; wait "$MODSET_PID" || status=$?
     MODSET_PID=""
     expect_eq status "$status" 1

@@ -62,6 +62,8 @@ EM_JS(void, js_draw_text, (const char* text, const char* font, int color, int x,
 EM_JS(double, js_text_width, (const char* text, const char* font),
       { return cinegardPage.textWidth(UTF8ToString(text), UTF8ToString(font)); });
 EM_JS(void, js_clip, (int x, int y, int w, int h), { cinegardPage.clip(x, y, w, h); });
+EM_JS(void, js_clip_outside, (int x, int y, int w, int h),
+      { cinegardPage.clipOutside(x, y, w, h); });
 EM_JS(void, js_unclip, (), { cinegardPage.unclip(); });
 EM_JS(void, js_put_pixels, (const unsigned char* rgba, int w, int h, int x, int y), {
   cinegardPage.putPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h, x, y);
@@ -193,6 +195,10 @@ double textWidth(const std::string& text, const std::string& font) {
 
 void clip(int x, int y, int w, int h) {
   js_clip(x, y, w, h);
+}
+
+void clipOutside(int x, int y, int w, int h) {
+  js_clip_outside(x, y, w, h);
 }
 
 void unclip() {

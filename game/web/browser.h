@@ -69,6 +69,8 @@ void fillRect(int x, int y, int w, int h, std::uint32_t color);
 void drawText(const std::string& text, const std::string& font, std::uint32_t color, int x, int y);
 double textWidth(const std::string& text, const std::string& font);
 void clip(int x, int y, int w, int h);
+// Limits drawing to the canvas outside the rectangle, until the next unclip().
+void clipOutside(int x, int y, int w, int h);
 void unclip();
 // Puts RGBA bytes (w x h) to the canvas at (x, y).
 void putPixels(const std::uint8_t* rgba, int w, int h, int x, int y);

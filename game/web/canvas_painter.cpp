@@ -39,8 +39,19 @@ void CanvasPainter::begin() {
 }
 
 void CanvasPainter::finish(bool force) {
-  if (force || !shownValid_ || steps_ != shown_) {
+  if (force || !shownValid_) {
     drawAll();
+    return;
+  }
+  if (steps_ != shown_) {
+    // Most often a label's text changed (the clock, the score) and the playfield, drawn last,
+    // stayed where it was: the rest is drawn again around it and only its changes are put.
+    if (playfieldLastAt(steps_) && playfieldLastAt(shown_) && steps_.back().x == shown_.back().x &&
+        steps_.back().y == shown_.back().y) {
+      drawAroundPlayfield();
+    } else {
+      drawAll();
+    }
     return;
   }
   // The same steps as on the canvas: only the playfield's changes go out, unless something is
@@ -68,34 +79,54 @@ void CanvasPainter::finish(bool force) {
 
 void CanvasPainter::drawAll() {
   for (const Step& s : steps_) {
-    switch (s.kind) {
-      case Step::fillStep:
-        web::fillRect(s.x, s.y, s.w, s.h, s.color);
-        break;
-      case Step::textStep: {
-        const std::size_t cut = s.text.find('\n');
-        web::drawText(s.text.substr(cut + 1), s.text.substr(0, cut), s.color, s.x, s.y);
-        break;
-      }
-      case Step::pictureStep:
-        web::drawPicture(static_cast<int>(s.color), s.x, s.y);
-        break;
-      case Step::playfieldStep:
-        if (playfield_) {
-          changes_.update(*playfield_);
-          putPlayfield(view::Rect{0, 0, playfield_->width(), playfield_->height()}, s.x, s.y);
-        }
-        break;
-      case Step::clipStep:
-        web::clip(s.x, s.y, s.w, s.h);
-        break;
-      case Step::unclipStep:
-        web::unclip();
-        break;
+    if (s.kind != Step::playfieldStep) {
+      drawStep(s);
+    } else if (playfield_) {
+      changes_.update(*playfield_);
+      putPlayfield(view::Rect{0, 0, playfield_->width(), playfield_->height()}, s.x, s.y);
     }
   }
   shown_ = steps_;
   shownValid_ = true;
+}
+
+void CanvasPainter::drawStep(const Step& s) {
+  switch (s.kind) {
+    case Step::fillStep:
+      web::fillRect(s.x, s.y, s.w, s.h, s.color);
+      break;
+    case Step::textStep: {
+      const std::size_t cut = s.text.find('\n');
+      web::drawText(s.text.substr(cut + 1), s.text.substr(0, cut), s.color, s.x, s.y);
+      break;
+    }
+    case Step::pictureStep:
+      web::drawPicture(static_cast<int>(s.color), s.x, s.y);
+      break;
+    case Step::clipStep:
+      web::clip(s.x, s.y, s.w, s.h);
+      break;
+    case Step::unclipStep:
+      web::unclip();
+      break;
+    case Step::playfieldStep:
+      break;
+  }
+}
+
+bool CanvasPainter::playfieldLastAt(const std::vector<Step>& steps) const {
+  return playfield_ && !steps.empty() && steps.back().kind == Step::playfieldStep;
+}
+
+void CanvasPainter::drawAroundPlayfield() {
+  const Step& field = steps_.back();
+  // Whatever the steps before the playfield draw inside it is covered by it: they are drawn
+  // outside it only, and inside it the canvas keeps the last playfield plus its changes.
+  web::clipOutside(field.x, field.y, playfield_->width(), playfield_->height());
+  for (std::size_t i = 0; i + 1 < steps_.size(); ++i) drawStep(steps_[i]);
+  web::unclip();
+  for (const view::Rect& r : changes_.update(*playfield_)) putPlayfield(r, field.x, field.y);
+  shown_ = steps_;
 }
 
 void CanvasPainter::putPlayfield(const view::Rect& r, int left, int top) {

@@ -56,6 +56,12 @@ class CanvasPainter : public ui::Canvas {
     }
   };
   void drawAll();
+  // Draws one step other than the playfield.
+  void drawStep(const Step& s);
+  // Whether the steps end with the playfield (nothing is drawn over it).
+  bool playfieldLastAt(const std::vector<Step>& steps) const;
+  // Draws every step but the playfield outside the playfield's area, then puts its changes.
+  void drawAroundPlayfield();
   void putPlayfield(const view::Rect& r, int left, int top);
   int pictureId(const std::shared_ptr<const dx::Picture>& picture);
 

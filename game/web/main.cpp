@@ -43,6 +43,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cinegard_playfield_tiles() {
   web::keepReport("playfieldTiles", runningHost ? runningHost->painter().playfieldTiles() : "");
 }
 
+// Draws the canvas again whole from the last paint's steps (a test compares the canvas before
+// and after: drawing only what changed must leave it the same).
+extern "C" EMSCRIPTEN_KEEPALIVE void cinegard_redraw_whole() {
+  if (runningHost) runningHost->painter().finish(true);
+}
+
 int main() {
   std::string problem;
   const AddressOptions options = parseAddressOptions(web::query(), problem);

@@ -23,6 +23,7 @@ class WebHost : public Host, public SessionWindow {
   int run(GameSession& session);
   // What draws on the canvas (the tests read where its playfield is).
   const CanvasPainter& painter() const { return painter_; }
+  CanvasPainter& painter() { return painter_; }
 
   // SessionWindow.
   void show() override;

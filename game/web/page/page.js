@@ -7,7 +7,10 @@
   const area = document.getElementById("area");
   const canvas = document.getElementById("game");
   const typing = document.getElementById("typing");
-  const ctx = canvas.getContext("2d", { alpha: false });
+  // Desynchronized: the canvas goes to the screen without waiting for the page's own frame
+  // commit, which was a third of the main thread's time in a level. Every frame is drawn whole
+  // within one task, so nothing half drawn is ever shown.
+  const ctx = canvas.getContext("2d", { alpha: false, desynchronized: true });
 
   function show(id, text) {
     const el = document.getElementById(id);
@@ -187,6 +190,13 @@
       ctx.beginPath();
       ctx.rect(x, y, w, h);
       ctx.clip();
+    },
+    clipOutside(x, y, w, h) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(0, 0, canvas.width, canvas.height);
+      ctx.rect(x, y, w, h);
+      ctx.clip("evenodd");
     },
     unclip() {
       ctx.restore();

@@ -39,6 +39,21 @@ async function staleTiles(page) {
   });
 }
 
+// Whether the canvas stays the same when drawn again whole from the same paint: what was drawn
+// by parts (the playfield's changes, the labels around it) is what a whole drawing gives.
+async function sameAsWhole(page) {
+  return page.evaluate(() => {
+    const g = document.getElementById("game").getContext("2d");
+    const before = g.getImageData(0, 0, 800, 600).data;
+    Module._cinegard_redraw_whole();
+    const after = g.getImageData(0, 0, 800, 600).data;
+    for (let i = 0; i < before.length; i++) {
+      if (before[i] !== after[i]) return `${(i / 4) % 800},${Math.floor(i / 4 / 800)}`;
+    }
+    return "";
+  });
+}
+
 module.exports = {
   "first frame, the menu with Enter, the label under the pointer, Nová hra to level 1": async (t) => {
     const page = await start(t, "seed=11");
@@ -68,7 +83,7 @@ module.exports = {
     await lib.until("the clock goes on", async () => (await lib.traceLines(page)).filter((l) => l.startsWith("clock ")).length > after);
   },
 
-  "the canvas shows the playfield as composed, frame after frame of the self-playing level 1": async (t) => {
+  "the canvas shows the playfield as composed and the labels as drawn whole, frame after frame of the self-playing level 1": async (t) => {
     const page = await start(t, "seed=11&autoplay=1");
     await lib.waitState(page, "level1", 120000);
     for (let n = 0; n < 12; n++) {
@@ -76,6 +91,8 @@ module.exports = {
       const { tiles, stale } = await staleTiles(page);
       lib.check(tiles > 100, `the playfield is on the canvas (${tiles} tiles)`);
       lib.check(stale.length === 0, `stale tiles at ${stale.join(" ")}`);
+      const differs = await sameAsWhole(page);
+      lib.check(differs === "", `the canvas differs from its whole drawing at ${differs}`);
     }
   },
 

@@ -179,10 +179,14 @@ int SdlHost::run(GameSession& session) {
 void SdlHost::pumpInput() {
   SDL_Event e;
   while (!closing_ && SDL_PollEvent(&e)) dispatch(e);
+  pumpedAtUs_ = nowUs();
 }
 
 bool SdlHost::inputWaiting() {
-  SDL_PumpEvents();
+  // Input that came in while the window timers ran goes before the frame tick. Asking the X
+  // server costs several system calls; right after pumpInput (no timer took long) there is
+  // nothing new to ask for.
+  if (nowUs() - pumpedAtUs_ >= kFreshPumpUs) SDL_PumpEvents();
   return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
 }
 

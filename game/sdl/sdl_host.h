@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,10 @@ class SdlHost : public Host, public SessionWindow {
   bool vsyncMade_ = false;  // the renderer was made to wait for the vertical blank
   std::FILE* traceFile_ = nullptr;
   std::FILE* frameLog_ = nullptr;
+  // When pumpInput last took the window system's events; a check for waiting input within
+  // kFreshPumpUs of it does not ask the window system again.
+  static constexpr std::int64_t kFreshPumpUs = 500;
+  std::int64_t pumpedAtUs_ = std::numeric_limits<std::int64_t>::min() / 2;
   std::unique_ptr<ScreenShots> shots_;
   bool firstPresentTraced_ = false;
   int presents_ = 0;

@@ -96,6 +96,35 @@ module.exports = {
     }
   },
 
+  "a hidden tab stands still and goes on where it was, without catching up": async (t) => {
+    const page = await start(t, "seed=11");
+    await lib.toLevel1(page);
+    // The browser tells the page that it was hidden, as when the player switches tabs (headless
+    // Chromium goes on giving animation frames: the page's own clock must stand still).
+    const hide = (hidden) =>
+      page.evaluate((hidden) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+    const counts = () => page.evaluate(() => [cinegardPage.ticks.length, cinegardPage.traceLines.length]);
+    await new Promise((r) => setTimeout(r, 1000));
+    await hide(true);
+    const [ticksBefore, linesBefore] = await counts();
+    await new Promise((r) => setTimeout(r, 3000));
+    const [ticksHidden, linesHidden] = await counts();
+    lib.check(ticksHidden - ticksBefore <= 1, `${ticksHidden - ticksBefore} frame ticks while hidden`);
+    lib.check(linesHidden === linesBefore, "the game went on while hidden");
+    await hide(false);
+    const shown = Date.now();
+    await new Promise((r) => setTimeout(r, 1000));
+    const [ticksAfter] = await counts();
+    const seconds = (Date.now() - shown) / 1000;
+    // 60 ticks a second from where it stood; catching up the 3 s hidden would add 180.
+    const rate = (ticksAfter - ticksHidden) / seconds;
+    lib.check(rate > 30 && rate < 75, `${rate.toFixed(0)} frame ticks a second after the tab came back`);
+    lib.check((await lib.lastState(page)) === "level1", "the level goes on");
+  },
+
   "every memo text wraps on the same rows as in the Linux build": async (t) => {
     const rows = path.join(path.dirname(process.env.CINEGARD_NATIVE || "."), "memo_rows");
     lib.check(fs.existsSync(rows), "the Linux build's memo_rows is next to CINEGARD_NATIVE");

@@ -1,13 +1,14 @@
-// A 1920 x 1080 page with the picture fitted: black bars, and clicks and taps mapped to the game.
+// Pages larger than the picture: fitted into 1920 x 1080 with black bars, whole multiples
+// (pixelated) and one to one at the top left; clicks and taps mapped to the game.
 "use strict";
 
 const lib = require("./lib");
 
 const wide = { width: 1920, height: 1080, hasTouch: true };
 
-async function start(t) {
+async function start(t, query = "scale=fit&seed=11", viewport = wide) {
   t.server = t.server || (await lib.serve(t.site));
-  const page = await lib.open(t.browser, t.server.url, "scale=fit&seed=11", wide);
+  const page = await lib.open(t.browser, t.server.url, query, viewport);
   t.pages.push(page);
   return page;
 }
@@ -43,6 +44,33 @@ module.exports = {
     lib.check((await pagePixel(page, 960, 300)) !== "000000", "the menu picture shows in the middle");
     await lib.toLevel1(page);
     await lib.shootSoldier(() => lib.clickGame(page, 300, 480), page, 300, 480);
+  },
+
+  "integer and none: the picture's place and pixels, black around it; a mapped click hits": async (t) => {
+    // [scale, page size, the picture's place and size, points outside it, pixelated (one to
+    // one: either)]
+    const cases = [
+      ["integer", { width: 1700, height: 1300 }, [50, 50, 1600, 1200], [[20, 650], [1680, 650], [850, 1280]], true],
+      ["none", { width: 1920, height: 1080 }, [0, 0, 800, 600], [[1000, 300], [400, 800]], null],
+    ];
+    for (const [scale, viewport, want, outside, pixelated] of cases) {
+      const page = await start(t, `scale=${scale}&seed=11`, viewport);
+      await lib.toMenu(page);
+      const got = await page.evaluate(() => {
+        const c = document.getElementById("game");
+        const b = c.getBoundingClientRect();
+        return { rect: [b.left, b.top, b.width, b.height], rendering: getComputedStyle(c).imageRendering };
+      });
+      lib.check(JSON.stringify(got.rect) === JSON.stringify(want), `${scale}: the picture is at ${got.rect}`);
+      if (pixelated !== null) {
+        lib.check((got.rendering === "pixelated") === pixelated, `${scale}: image-rendering ${got.rendering}`);
+      }
+      for (const [x, y] of outside) {
+        lib.check((await pagePixel(page, x, y)) === "000000", `${scale}: (${x}, ${y}) is black`);
+      }
+      await lib.toLevel1(page);
+      await lib.shootSoldier(() => lib.clickGame(page, 300, 480), page, 300, 480);
+    }
   },
 
   "fit: a tap is a left click at that point": async (t) => {
